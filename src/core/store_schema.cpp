@@ -1,0 +1,104 @@
+#include "store_schema.h"
+
+#include "sqlite_database.h"
+#include "store_error.h"
+
+#include <array>
+
+namespace {
+
+// Columns carry no SQL defaults on purpose: a row written before a column existed
+// holds NULL there, and the record readers turn NULL into the documented "absent"
+// value (empty text, absent, false, NaN, null date) rather than today's default.
+constexpr std::array migrations = {
+    // 1: the four collections.
+    R"sql(
+    CREATE TABLE petConfigs (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        petImagePath TEXT,
+        activeAnimationSet TEXT,
+        positionX REAL,
+        positionY REAL,
+        size REAL,
+        hotkeyJson TEXT,
+        hotkeyMode TEXT,
+        launchOnStartup INTEGER
+    );
+    CREATE TABLE reminders (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        title TEXT,
+        time INTEGER,
+        recurrence INTEGER,
+        intervalHours INTEGER,
+        isPaused INTEGER,
+        isBirthday INTEGER,
+        lastTriggeredAt INTEGER
+    );
+    CREATE INDEX reminders_time ON reminders(time);
+    CREATE TABLE quickAccessShortcuts (
+        storeId INTEGER PRIMARY KEY AUTOINCREMENT,
+        id TEXT,
+        label TEXT,
+        iconName TEXT,
+        doubleTapTargetPath TEXT,
+        tripleTapTargetPath TEXT
+    );
+    CREATE UNIQUE INDEX quickAccessShortcuts_id ON quickAccessShortcuts(id);
+    CREATE TABLE chatMessages (
+        storeId INTEGER PRIMARY KEY AUTOINCREMENT,
+        id TEXT,
+        sender TEXT,
+        text TEXT,
+        timestamp INTEGER,
+        attachedImagePath TEXT
+    );
+    CREATE UNIQUE INDEX chatMessages_id ON chatMessages(id);
+    CREATE INDEX chatMessages_timestamp ON chatMessages(timestamp);
+    )sql",
+};
+
+int fileVersion(SqliteDatabase &db)
+{
+    return int(db.queryInt("PRAGMA user_version"));
+}
+
+void refuseNewer(SqliteDatabase &db, int version)
+{
+    if (version > StoreSchema::latestVersion())
+        throw StoreError(db.path(), QStringLiteral("it was written by a newer version of Pawlet (data format %1; "
+                                                   "this version reads up to %2)")
+                                        .arg(version)
+                                        .arg(StoreSchema::latestVersion()));
+}
+
+} // namespace
+
+void StoreSchema::checkVersion(SqliteDatabase &db)
+{
+    refuseNewer(db, fileVersion(db));
+}
+
+int StoreSchema::latestVersion()
+{
+    return int(migrations.size());
+}
+
+void StoreSchema::migrate(SqliteDatabase &db, int targetVersion)
+{
+    if (targetVersion < 0)
+        targetVersion = latestVersion();
+    // Checked before taking the write lock so a newer file is never written to.
+    const int before = fileVersion(db);
+    refuseNewer(db, before);
+    if (before >= targetVersion)
+        return;
+    db.write([&] {
+        // Another connection may have migrated between our check and the lock.
+        const int current = fileVersion(db);
+        refuseNewer(db, current);
+        for (int v = current; v < targetVersion; ++v)
+            db.exec(migrations[size_t(v)]);
+        if (current < targetVersion)
+            db.exec(QStringLiteral("PRAGMA user_version = %1").arg(targetVersion).toUtf8().constData());
+    });
+}

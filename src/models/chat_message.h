@@ -1,0 +1,27 @@
+#pragma once
+
+#include "record_id.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class SqliteStatement;
+
+// One message of the chat history.
+struct ChatMessage
+{
+    qint64 storeId = autoIncrementId;
+    QString id = QStringLiteral(""); // unique in the collection, case-sensitive
+    QString sender = QStringLiteral("user"); // "user" or "pet"
+    QString text = QStringLiteral("");
+    QDateTime timestamp = QDateTime::currentDateTime();
+    std::optional<QString> attachedImagePath;
+
+    static constexpr const char *table = "chatMessages";
+    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath";
+    static ChatMessage fromRow(const SqliteStatement &row);
+    void bindTo(SqliteStatement &statement) const;
+
+    bool operator==(const ChatMessage &) const = default;
+};

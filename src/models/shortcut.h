@@ -1,0 +1,27 @@
+#pragma once
+
+#include "record_id.h"
+
+#include <QString>
+#include <optional>
+
+class SqliteStatement;
+
+// One tile of the quick-access menu.
+struct QuickAccessShortcut
+{
+    qint64 storeId = autoIncrementId;
+    QString id = QStringLiteral(""); // unique in the collection, case-sensitive
+    QString label = QStringLiteral("");
+    QString iconName = QStringLiteral("star");
+    std::optional<QString> doubleTapTargetPath;
+    std::optional<QString> tripleTapTargetPath;
+
+    static constexpr const char *table = "quickAccessShortcuts";
+    static constexpr const char *columns =
+        "storeId, id, label, iconName, doubleTapTargetPath, tripleTapTargetPath";
+    static QuickAccessShortcut fromRow(const SqliteStatement &row);
+    void bindTo(SqliteStatement &statement) const;
+
+    bool operator==(const QuickAccessShortcut &) const = default;
+};
