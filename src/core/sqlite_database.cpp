@@ -274,5 +274,5 @@ std::optional<QDateTime> SqliteStatement::optionalDateTime(int column) const
     qint64 millis = micros / microsPerMilli;
     if (micros % microsPerMilli < 0)
         --millis;
-    return QDateTime::fromMSecsSinceEpoch(millis, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(millis, Qt::UTC);
 }

@@ -4,14 +4,15 @@
 
 ChatMessage ChatMessage::fromRow(const SqliteStatement &row)
 {
-    ChatMessage m;
-    m.storeId = row.int64(0);
-    m.id = row.text(1);
-    m.sender = row.text(2);
-    m.text = row.text(3);
-    m.timestamp = row.dateTime(4);
-    m.attachedImagePath = row.optionalText(5);
-    return m;
+    // Every field named, so no default (such as "now" for `timestamp`) is computed per row.
+    return ChatMessage{
+        .storeId = row.int64(0),
+        .id = row.text(1),
+        .sender = row.text(2),
+        .text = row.text(3),
+        .timestamp = row.dateTime(4),
+        .attachedImagePath = row.optionalText(5),
+    };
 }
 
 void ChatMessage::bindTo(SqliteStatement &s) const

@@ -25,3 +25,6 @@ struct ChatMessage
 
     bool operator==(const ChatMessage &) const = default;
 };
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(ChatMessage, Q_RELOCATABLE_TYPE);

@@ -29,3 +29,6 @@ struct PetConfig
 
     bool operator==(const PetConfig &) const = default;
 };
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(PetConfig, Q_RELOCATABLE_TYPE);

@@ -28,16 +28,17 @@ QString recurrenceText(RecurrenceType type)
 
 Reminder Reminder::fromRow(const SqliteStatement &row)
 {
-    Reminder r;
-    r.id = row.int64(0);
-    r.title = row.text(1);
-    r.time = row.dateTime(2);
-    r.recurrence = recurrenceFromByte(row.optionalInt64(3));
-    r.intervalHours = row.optionalInt64(4);
-    r.isPaused = row.boolean(5);
-    r.isBirthday = row.boolean(6);
-    r.lastTriggeredAt = row.optionalDateTime(7);
-    return r;
+    // Every field named, so no default (such as "now" for `time`) is computed per row.
+    return Reminder{
+        .id = row.int64(0),
+        .title = row.text(1),
+        .time = row.dateTime(2),
+        .recurrence = recurrenceFromByte(row.optionalInt64(3)),
+        .intervalHours = row.optionalInt64(4),
+        .isPaused = row.boolean(5),
+        .isBirthday = row.boolean(6),
+        .lastTriggeredAt = row.optionalDateTime(7),
+    };
 }
 
 void Reminder::bindTo(SqliteStatement &s) const

@@ -36,3 +36,6 @@ struct Reminder
 
     bool operator==(const Reminder &) const = default;
 };
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(Reminder, Q_RELOCATABLE_TYPE);

@@ -25,3 +25,6 @@ struct QuickAccessShortcut
 
     bool operator==(const QuickAccessShortcut &) const = default;
 };
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(QuickAccessShortcut, Q_RELOCATABLE_TYPE);

@@ -1,0 +1,58 @@
+// The real program starting up: it creates its database and keeps running, and
+// it refuses, loudly and harmlessly, a database it cannot use.
+#include "core/store.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+#include "temp_store.h"
+
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { REQUIRE_TEST_SERVICES(); }
+
+    void firstStartCreatesTheStoreAndKeepsRunning()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pawlet.databasePath()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     try {
+                                         Store store(pawlet.databasePath());
+                                         return store.countConfigs() == 1;
+                                     } catch (...) {
+                                         return false;
+                                     }
+                                 }()),
+                                 20000);
+        QCOMPARE(pawlet.process.state(), QProcess::Running);
+        QVERIFY2(pawlet.stderrText().isEmpty(), qPrintable(pawlet.stderrText()));
+    }
+
+    void unusableStoreStopsWithAMessageAndIsKept()
+    {
+        PawletProcess pawlet;
+        const QByteArray notes = QByteArray("shopping list: milk, eggs\n").repeated(100);
+        writeFile(pawlet.databasePath(), notes);
+        pawlet.start();
+
+        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(pawlet.databasePath()), 20000);
+        QVERIFY(pawlet.stderrText().contains(QStringLiteral("not a Pawlet database")));
+
+        // The same words in a window; closing it ends the program with a failure status.
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::findWindow(QStringLiteral("^Pawlet"))).isEmpty(), 20000);
+        PawletProcess::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        PawletProcess::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
+        QVERIFY(pawlet.process.waitForFinished(20000));
+        QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pawlet.process.exitCode(), 1);
+        QCOMPARE(fileBytes(pawlet.databasePath()), notes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ai_assistant/key_storage.h"
+
+#include <QTimer>
+#include <QtTest>
+#include <qcorosignal.h>
+#include <qt6keychain/keychain.h>
+
+// Direct access to Pawlet's keyring entries, for presetting and wiping them
+// around a test. Tests may wait on the event loop; the program never does.
+namespace TestKeyring {
+
+inline QKeychain::Error runJob(QKeychain::Job *job)
+{
+    job->setAutoDelete(false);
+    QSignalSpy finished(job, &QKeychain::Job::finished);
+    job->start();
+    if (finished.isEmpty())
+        finished.wait(10000);
+    const QKeychain::Error error = job->error();
+    delete job;
+    return error;
+}
+
+inline void remove(const QString &entry)
+{
+    auto *job = new QKeychain::DeletePasswordJob(QLatin1String(SecureKeyStorage::serviceName));
+    job->setKey(entry);
+    const auto error = runJob(job);
+    QVERIFY2(error == QKeychain::NoError || error == QKeychain::EntryNotFound, "could not clear the keyring");
+}
+
+inline void removeAll()
+{
+    for (const char *entry : {SecureKeyStorage::apiKeyEntry, SecureKeyStorage::darkModeEntry,
+                              SecureKeyStorage::onboardingEntry})
+        remove(QLatin1String(entry));
+}
+
+inline void preset(const QString &entry, const QString &value)
+{
+    auto *job = new QKeychain::WritePasswordJob(QLatin1String(SecureKeyStorage::serviceName));
+    job->setKey(entry);
+    job->setTextData(value);
+    QCOMPARE(runJob(job), QKeychain::NoError);
+}
+
+inline bool harnessRunning()
+{
+    return qEnvironmentVariableIsSet("PAWLET_TEST_SERVICES");
+}
+
+} // namespace TestKeyring
+
+#define REQUIRE_TEST_SERVICES()                                                                                    \
+    if (!TestKeyring::harnessRunning())                                                                             \
+    QFAIL("needs the private keyring, bus and display: run it through ./scripts/test")

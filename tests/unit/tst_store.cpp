@@ -1,0 +1,187 @@
+// The store as a whole: opening, the configuration row, the schema's history and
+// files that cannot be used.
+#include "core/sqlite_database.h"
+#include "core/storage.h"
+#include "core/store.h"
+#include "core/store_error.h"
+#include "core/store_schema.h"
+#include "temp_store.h"
+
+#include <QtTest>
+#include <cmath>
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Storage::closeForThread(); }
+
+    void firstStartCreatesOneDefaultRow()
+    {
+        TempStore temp;
+        Storage::initAt(temp.path());
+        QCOMPARE(Storage::db().countConfigs(), 1);
+        PetConfig expected;
+        const PetConfig config = Storage::getConfig();
+        QVERIFY(config.id != autoIncrementId);
+        expected.id = config.id;
+        QCOMPARE(config, expected);
+
+        // Again in the same thread: the open connection is reused, no second row.
+        Storage::initAt(temp.path());
+        Storage::init();
+        QCOMPARE(Storage::db().countConfigs(), 1);
+        QCOMPARE(Storage::db().path(), temp.path());
+    }
+
+    void defaultPathIsInTheDocumentsFolder()
+    {
+        QVERIFY(Storage::defaultPath().endsWith(QStringLiteral("/Pawlet/pawlet.db")));
+        QVERIFY(Storage::defaultPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    }
+
+    void getConfigOnEmptyCollectionWritesNothingAndSavePositionInserts()
+    {
+        TempStore temp;
+        Storage::initAt(temp.path());
+        Storage::db().db().write([] { Storage::db().db().exec("DELETE FROM petConfigs"); });
+
+        const PetConfig defaults = Storage::getConfig();
+        QCOMPARE(defaults, PetConfig{});
+        QCOMPARE(Storage::db().countConfigs(), 0);
+
+        Storage::savePosition(640.5, -20);
+        QCOMPARE(Storage::db().countConfigs(), 1);
+        PetConfig expected;
+        expected.positionX = 640.5;
+        expected.positionY = -20;
+        PetConfig stored = Storage::getConfig();
+        expected.id = stored.id;
+        QCOMPARE(stored, expected);
+    }
+
+    void savePositionChangesOnlyThePosition()
+    {
+        TempStore temp;
+        Storage::initAt(temp.path());
+        PetConfig config = Storage::getConfig();
+        config.hotkeyMode = QStringLiteral("open_chat");
+        config.petImagePath = QStringLiteral("/home/u/cat.png");
+        Storage::db().putConfig(config);
+
+        Storage::savePosition(10, 20);
+        config.positionX = 10;
+        config.positionY = 20;
+        QCOMPARE(Storage::getConfig(), config);
+        QCOMPARE(Storage::db().countConfigs(), 1);
+    }
+
+    void readingRulesForRowsMissingValues()
+    {
+        // A row whose columns were never written (as from an older version)
+        // reads by the documented rules, not with today's defaults.
+        TempStore temp;
+        Store store(temp.path());
+        store.db().write([&] { store.db().exec("INSERT INTO petConfigs (id) VALUES (7)"); });
+        const PetConfig config = *store.firstConfig();
+        QCOMPARE(config.id, 7);
+        QCOMPARE(config.hotkeyMode, QString());
+        QVERIFY(!config.hotkeyMode.isNull());
+        QVERIFY(std::isnan(config.positionX) && std::isnan(config.positionY) && std::isnan(config.size));
+        QVERIFY(!config.petImagePath && !config.activeAnimationSet && !config.hotkeyJson);
+        QCOMPARE(config.launchOnStartup, false);
+    }
+
+    void migratingFromEveryOlderVersionMatchesAFreshSchema()
+    {
+        TempStore fresh;
+        Store freshStore(fresh.path());
+        const QString expected = schemaOf(freshStore.db());
+        QVERIFY(expected.contains(QStringLiteral("chatMessages")));
+
+        for (int version = 0; version < StoreSchema::latestVersion(); ++version) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("old.db"));
+            {
+                SqliteDatabase old(path);
+                StoreSchema::migrate(old, version);
+                QCOMPARE(old.queryInt("PRAGMA user_version"), version);
+            }
+            Store migrated(path);
+            QCOMPARE(migrated.db().queryInt("PRAGMA user_version"), StoreSchema::latestVersion());
+            QCOMPARE(schemaOf(migrated.db()), expected);
+        }
+    }
+
+    void unusableFileIsReportedAndLeftUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("text file") << QByteArray("text") << QStringLiteral("not a Pawlet database");
+        QTest::newRow("damaged pages") << QByteArray("corrupt") << QStringLiteral("damaged");
+        QTest::newRow("newer version") << QByteArray("newer") << QStringLiteral("newer version of Pawlet");
+        QTest::newRow("folder is a file") << QByteArray("folder") << QStringLiteral("folder cannot be created");
+    }
+
+    void unusableFileIsReportedAndLeftUntouched()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, cause);
+        TempStore temp;
+        QString path = temp.path();
+        if (kind == "text") {
+            writeFile(path, QByteArray("my notes, not a database\n").repeated(300));
+        } else if (kind == "corrupt") {
+            makeDatabaseWithPages(path);
+            QByteArray bytes = fileBytes(path);
+            QVERIFY(bytes.size() > 4 * 4096);
+            bytes.replace(2 * 4096, 2 * 4096, QByteArray(2 * 4096, '\x5a'));
+            writeFile(path, bytes);
+        } else if (kind == "newer") {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            SqliteDatabase db(path);
+            StoreSchema::migrate(db);
+            db.exec("PRAGMA user_version = 99");
+        } else if (kind == "folder") {
+            writeFile(temp.dir.filePath(QStringLiteral("Pawlet")), "a file where the folder should be");
+            path = temp.path();
+        }
+        const QByteArray before = fileBytes(kind == "folder" ? temp.dir.filePath(QStringLiteral("Pawlet")) : path);
+
+        try {
+            Storage::initAt(path);
+            QFAIL("an unusable file was opened");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.cause().contains(cause), qPrintable(error.cause()));
+            QVERIFY(error.message().contains(path));
+        }
+        QVERIFY(!Storage::isOpen());
+        QCOMPARE(fileBytes(kind == "folder" ? temp.dir.filePath(QStringLiteral("Pawlet")) : path), before);
+    }
+
+private:
+    static QString schemaOf(SqliteDatabase &db)
+    {
+        SqliteStatement rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
+        QStringList lines;
+        while (rows.next())
+            lines << QStringList{rows.text(0), rows.text(1), rows.text(2), rows.text(3).simplified()}.join(u'|');
+        return lines.join(u'\n');
+    }
+
+    static void makeDatabaseWithPages(const QString &path)
+    {
+        Store store(path);
+        for (int i = 0; i < 60; ++i) {
+            ChatMessage m;
+            m.id = QString::number(i);
+            m.text = QString(400, QChar(u'a' + i % 26));
+            store.putChatMessage(m);
+        }
+        // Closing checkpoints the WAL into the main file.
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"
