@@ -1,0 +1,1 @@
+# Sources of this feature: target_sources(pawlet_core PRIVATE …)

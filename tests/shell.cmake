@@ -1,0 +1,1 @@
+# Tests of this feature: pawlet_test(…) lines (see tests/CMakeLists.txt)
