@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+// What the pet is doing; chooses how a custom avatar moves.
+class PetAnimation
+{
+    Q_GADGET
+    QML_ELEMENT
+public:
+    enum class State { idle, alert, talking };
+    Q_ENUM(State)
+};
+using PetAnimationState = PetAnimation::State;
+
+// "PetAnimationState.talking"
+QString petAnimationStateText(PetAnimationState state);
+
+// The one animation state of the process. The chat page and the reminder
+// messages set it; the pet window follows it.
+class PetAnimationController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(PetAnimation::State animationState READ animationState NOTIFY animationStateChanged)
+public:
+    static PetAnimationController &instance();
+    static PetAnimationController *create(QQmlEngine *, QJSEngine *);
+
+    PetAnimationState animationState() const { return m_state; }
+
+    Q_INVOKABLE void setIdle() { set(PetAnimationState::idle); }
+    Q_INVOKABLE void setAlert() { set(PetAnimationState::alert); }
+    Q_INVOKABLE void setTalking() { set(PetAnimationState::talking); }
+
+signals:
+    // Only on a real change: setting the current state again tells no one.
+    void animationStateChanged(PetAnimation::State state);
+
+private:
+    PetAnimationController() = default;
+    void set(PetAnimationState state);
+
+    PetAnimationState m_state = PetAnimationState::idle;
+};
