@@ -32,6 +32,18 @@ private slots:
         QVERIFY2(pawlet.stderrText().isEmpty(), qPrintable(pawlet.stderrText()));
     }
 
+    void withoutAKeyringItStartsWithTheDefaults()
+    {
+        PawletProcess pawlet;
+        pawlet.setWrapper(QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/with-empty-bus.sh"));
+        pawlet.start();
+        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(QStringLiteral("starting with the default settings")),
+                                 20000);
+        QVERIFY(pawlet.stderrText().contains(QStringLiteral("system keyring")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pawlet.databasePath()), 20000);
+        QCOMPARE(pawlet.process.state(), QProcess::Running);
+    }
+
     void unusableStoreStopsWithAMessageAndIsKept()
     {
         PawletProcess pawlet;

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <unistd.h>
 
 // The real `pawlet` binary, started with a home of its own so its documents
 // folder (and with it the database) is private to the test. The keyring, bus and
@@ -10,17 +12,29 @@
 class PawletProcess
 {
 public:
-    PawletProcess() { process.setProgram(QStringLiteral(PAWLET_BINARY)); }
+    PawletProcess()
+    {
+        process.setProgram(QStringLiteral(PAWLET_BINARY));
+        // Its own process group, so a wrapper script and pawlet beneath it end together.
+        process.setChildProcessModifier([] { ::setsid(); });
+    }
     ~PawletProcess()
     {
         if (process.state() != QProcess::NotRunning) {
-            process.kill();
+            ::kill(-pid_t(process.processId()), SIGKILL);
             process.waitForFinished();
         }
     }
 
     QString home() const { return homeDir.path(); }
     QString databasePath() const { return homeDir.filePath(QStringLiteral("Documents/Pawlet/pawlet.db")); }
+
+    // Runs pawlet through a harness script, e.g. with-empty-bus.sh for "no keyring".
+    void setWrapper(const QString &script)
+    {
+        process.setProgram(script);
+        process.setArguments({QStringLiteral(PAWLET_BINARY)});
+    }
 
     void start()
     {
