@@ -1,30 +1,82 @@
 #include "application.h"
 
 #include "ai_assistant/key_storage.h"
+#include "app/fonts.h"
+#include "app/single_instance.h"
+#include "app/window_service.h"
 #include "core/storage.h"
 #include "core/store_error.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cmath>
 #include <cstdio>
+
+namespace {
+
+// The software renderer draws a 150 px pet with a third of the memory and half
+// the CPU of OpenGL under the usual desktop setups; QT_QUICK_BACKEND still wins.
+void chooseRenderer()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+std::optional<QPoint> storedPosition(const PetConfig &config)
+{
+    if (!std::isfinite(config.positionX) || !std::isfinite(config.positionY))
+        return std::nullopt;
+    return QPoint(int(std::lround(config.positionX)), int(std::lround(config.positionY)));
+}
+
+} // namespace
 
 int Application::run(int argc, char **argv)
 {
+    chooseRenderer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pawlet"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pawlet AI"));
     QApplication::setApplicationVersion(QStringLiteral(PAWLET_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("pawlet"));
     // The pet hides instead of closing; only the tray's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Our controls are drawn from the theme on the Basic templates.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     Application application;
-    QMetaObject::invokeMethod(&application, [&application] { application.start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &application, [&application] { application.m_startup.emplace(application.start()); }, Qt::QueuedConnection);
     return QApplication::exec();
+}
+
+bool Application::becomeTheOnlyInstance()
+{
+    m_instance = new SingleInstance(Storage::defaultPath(), this);
+    if (m_instance->askRunningInstanceToShow())
+        return false;
+    if (!m_instance->listen(false)) {
+        // Someone took the name in between: ask again before replacing a stale socket.
+        if (m_instance->askRunningInstanceToShow())
+            return false;
+        m_instance->listen(true);
+    }
+    connect(m_instance, &SingleInstance::showRequested, &WindowService::instance(), &WindowService::showAndFocus);
+    return true;
 }
 
 QCoro::Task<void> Application::start()
 {
     try {
+        if (!becomeTheOnlyInstance()) {
+            QCoreApplication::exit(0);
+            co_return;
+        }
         Storage::init();
         m_config = Storage::getConfig();
     } catch (const StoreError &error) {
@@ -40,7 +92,30 @@ QCoro::Task<void> Application::start()
     if (onboarding.failed())
         std::fprintf(stderr, "%s; starting with the default settings.\n", qPrintable(onboarding.error));
 
+    loadBundledFonts();
+    ThemeProvider::instance().setDark(m_darkMode);
+    createWindow();
     emit started();
+}
+
+void Application::createWindow()
+{
+    m_engine = new QQmlApplicationEngine(this);
+    m_engine->setInitialProperties({{QStringLiteral("onboardingCompleted"), m_onboardingCompleted}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/Pawlet/Main.qml")));
+    auto *window = m_engine->rootObjects().isEmpty() ? nullptr
+                                                     : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    if (!window) {
+        stopWithError(QStringLiteral("Pawlet could not build its window."));
+        return;
+    }
+    WindowService &service = WindowService::instance();
+    service.attach(window);
+    service.applyStartOptions(m_onboardingCompleted, m_config.size);
+    // Once the window exists: put it in place (the stored one only after the
+    // onboarding; a first run stays centred), show it and give it the focus.
+    const std::optional<QPoint> position = m_onboardingCompleted ? storedPosition(m_config) : std::nullopt;
+    QTimer::singleShot(0, &service, [&service, position] { service.showAt(position); });
 }
 
 void Application::stopWithError(const QString &message)

@@ -4,6 +4,10 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <optional>
+
+class QQmlApplicationEngine;
+class SingleInstance;
 
 // Brings Pawlet up in its fixed order and keeps what start-up learnt.
 class Application : public QObject
@@ -23,11 +27,19 @@ signals:
 
 private:
     QCoro::Task<void> start();
+    // True when this is the only Pawlet on this data; otherwise the running one
+    // has been asked to show its pet.
+    bool becomeTheOnlyInstance();
+    void createWindow();
     // A failure the program cannot go on with: told on stderr and in a small
     // window, then the process ends with a non-zero status.
     void stopWithError(const QString &message);
 
+    // Held for its whole run: a coroutine whose task is dropped is destroyed mid-way.
+    std::optional<QCoro::Task<void>> m_startup;
     PetConfig m_config;
     bool m_onboardingCompleted = false;
     bool m_darkMode = true;
+    SingleInstance *m_instance = nullptr;
+    QQmlApplicationEngine *m_engine = nullptr;
 };

@@ -7,14 +7,12 @@ class QJSEngine;
 class QQmlEngine;
 
 // What the pet is doing; chooses how a custom avatar moves.
-class PetAnimation
-{
-    Q_GADGET
-    QML_ELEMENT
-public:
-    enum class State { idle, alert, talking };
-    Q_ENUM(State)
-};
+namespace PetAnimation {
+Q_NAMESPACE
+QML_ELEMENT
+enum class State { idle, alert, talking };
+Q_ENUM_NS(State)
+} // namespace PetAnimation
 using PetAnimationState = PetAnimation::State;
 
 // "PetAnimationState.talking"

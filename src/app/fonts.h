@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the bundled Outfit and Inter fonts and hands their family names to
+// the themes. A font that fails to load leaves the system's default family in
+// its place: text still shows, only in another face.
+void loadBundledFonts();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+
+// One Pawlet per set of data: a second start would fire every reminder twice and
+// fight over the hotkey. The first instance listens on a local socket named after
+// its database; a later start asks it to show the pet and then ends.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+
+    // True when another instance answered and was asked to show itself.
+    bool askRunningInstanceToShow();
+    // Becomes the instance others find. False when the name is taken; with
+    // `replaceStale` a leftover socket of a crashed instance is removed first
+    // (only after asking on it went unanswered).
+    bool listen(bool replaceStale);
+
+signals:
+    void showRequested();
+
+private:
+    QString m_name;
+    QLocalServer m_server;
+};

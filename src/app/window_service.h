@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+#include <QQuickWindow>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The program's one window: its shape, place, visibility and moves. Pages ask it
+// to resize or to start a drag; it stores the place where the user leaves the pet.
+class WindowService : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool closePrevented READ closePrevented WRITE setClosePrevented NOTIFY closePreventedChanged)
+public:
+    static WindowService &instance();
+    static WindowService *create(QQmlEngine *, QJSEngine *);
+
+    void attach(QQuickWindow *window);
+    QQuickWindow *window() const { return m_window; }
+
+    // The first shape: `size` square once onboarded, else 600 × 500 centred.
+    void applyStartOptions(bool onboardingCompleted, double size);
+    // Moves the window to `position` (kept fully on a screen), shows and focuses it.
+    void showAt(std::optional<QPoint> position);
+
+    Q_INVOKABLE void resize(int width, int height);
+    // Shows a hidden or minimised window and gives it the focus.
+    Q_INVOKABLE void showAndFocus();
+    Q_INVOKABLE void hide();
+
+    // A drag of the pet: the window manager's move where it has one, else ours.
+    // Returns false when the caller must feed pointer moves to continueManualDrag.
+    Q_INVOKABLE bool startDrag();
+    Q_INVOKABLE void continueManualDrag();
+    Q_INVOKABLE void endManualDrag();
+
+    // Clicks outside this part of the window (in window coordinates) pass through
+    // to the window below; an empty rectangle takes the whole window again.
+    Q_INVOKABLE void setClickableArea(const QRect &area);
+
+    bool closePrevented() const { return m_closePrevented; }
+    void setClosePrevented(bool prevented);
+
+    // How long the window must rest after a user's move before its place is stored.
+    void setRestDelay(int ms) { m_restTimer.setInterval(ms); }
+
+signals:
+    void closePreventedChanged();
+    // The user's move has ended and its place was stored.
+    void positionStored(QPoint position);
+
+private:
+    WindowService();
+    void onMoved();
+    void storePosition();
+    void moveProgrammatically(const QPoint &position);
+
+    QPointer<QQuickWindow> m_window;
+    QTimer m_restTimer;
+    bool m_userMoving = false;
+    bool m_closePrevented = false;
+    QPoint m_dragCursorStart;
+    QPoint m_dragWindowStart;
+    bool m_manualDrag = false;
+};

@@ -1,0 +1,120 @@
+#include "pet_motion.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Where in its current sweep a back-and-forth motion is: 0 → 1 going forward,
+// then 1 → 0 coming back.
+double triangle(qint64 elapsedMs, int sweepMs)
+{
+    const qint64 cycle = 2 * qint64(sweepMs);
+    const qint64 inCycle = ((elapsedMs % cycle) + cycle) % cycle;
+    const double t = double(inCycle) / sweepMs;
+    return t <= 1.0 ? t : 2.0 - t;
+}
+
+double bezierCoordinate(double t, double p1, double p2)
+{
+    // B(t) for a cubic with end points 0 and 1.
+    const double u = 1 - t;
+    return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+}
+
+// Rounded so a redraw happens only when the picture really changes (a quarter
+// pixel, a quarter per cent of scale), not on every timer tick.
+double quantise(double value, double step)
+{
+    return std::round(value / step) * step;
+}
+
+// 30 frames a second is smooth for motions this small and halves the cost of 60.
+constexpr int frameIntervalMs = 33;
+
+} // namespace
+
+double PetCurves::easeInOutCubicBezier(double x)
+{
+    constexpr double x1 = 0.42, y1 = 0.0, x2 = 0.58, y2 = 1.0;
+    if (x <= 0)
+        return 0;
+    if (x >= 1)
+        return 1;
+    // x(t) is monotonic here, so bisection finds t reliably.
+    double lo = 0, hi = 1, t = x;
+    for (int i = 0; i < 40; ++i) {
+        t = (lo + hi) / 2;
+        if (bezierCoordinate(t, x1, x2) < x)
+            lo = t;
+        else
+            hi = t;
+    }
+    return bezierCoordinate(t, y1, y2);
+}
+
+double PetCurves::bob(qint64 elapsedMs)
+{
+    const double p = triangle(elapsedMs, 1500);
+    return -8.0 + 16.0 * (1 - std::cos(std::numbers::pi * p)) / 2;
+}
+
+double PetCurves::shake(qint64 elapsedMs)
+{
+    return -10.0 + 20.0 * triangle(elapsedMs, 100);
+}
+
+double PetCurves::pulse(qint64 elapsedMs)
+{
+    return 1.0 + 0.15 * easeInOutCubicBezier(triangle(elapsedMs, 800));
+}
+
+PetMotion::PetMotion(QObject *parent) : QObject(parent)
+{
+    m_clock.start();
+    m_timer.setInterval(frameIntervalMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &PetMotion::tick);
+    connect(&PetAnimationController::instance(), &PetAnimationController::animationStateChanged, this,
+            &PetMotion::tick);
+}
+
+void PetMotion::setRunning(bool running)
+{
+    if (running == m_timer.isActive())
+        return;
+    if (running) {
+        m_timer.start();
+        tick();
+    } else {
+        m_timer.stop();
+    }
+    emit runningChanged();
+}
+
+void PetMotion::tick()
+{
+    update(m_clock.elapsed(), PetAnimationController::instance().animationState());
+}
+
+void PetMotion::update(qint64 elapsedMs, PetAnimationState state)
+{
+    double x = 0, y = 0, s = 1;
+    switch (state) {
+    case PetAnimationState::idle:
+        y = quantise(PetCurves::bob(elapsedMs), 0.25);
+        break;
+    case PetAnimationState::alert:
+        x = quantise(PetCurves::shake(elapsedMs), 0.25);
+        break;
+    case PetAnimationState::talking:
+        s = quantise(PetCurves::pulse(elapsedMs), 0.0025);
+        break;
+    }
+    if (x == m_offsetX && y == m_offsetY && s == m_scale)
+        return;
+    m_offsetX = x;
+    m_offsetY = y;
+    m_scale = s;
+    emit moved();
+}

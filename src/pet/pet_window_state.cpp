@@ -1,0 +1,64 @@
+#include "pet_window_state.h"
+
+#include "core/storage.h"
+#include "core/store_error.h"
+#include "core/store_watch.h"
+
+#include <cmath>
+#include <cstdio>
+
+PetWindowState::PetWindowState(QObject *parent) : QObject(parent)
+{
+    loadConfig();
+    // Every committed change of the configuration (a new avatar, a moved pet) reloads it.
+    connect(&StoreWatch::instance(), &StoreWatch::petConfigsChanged, this, &PetWindowState::loadConfig);
+}
+
+QUrl PetWindowState::imageSource() const
+{
+    if (m_choice.kind != AvatarChoice::Kind::image)
+        return {};
+    return QUrl::fromLocalFile(m_choice.imagePath);
+}
+
+void PetWindowState::loadConfig()
+{
+    try {
+        // The file test is repeated on every reload: a deleted avatar file that comes
+        // back shows again at the next configuration change.
+        setChoice(AvatarChoice::forPath(Storage::getConfig().petImagePath));
+    } catch (const StoreError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+    }
+}
+
+void PetWindowState::imageFailed()
+{
+    if (m_choice.kind == AvatarChoice::Kind::image)
+        setChoice({AvatarChoice::Kind::defaultPetMoving, m_choice.imagePath});
+}
+
+int petWindowSide(double storedSize)
+{
+    if (std::isfinite(storedSize) && storedSize >= 32 && storedSize <= 4096)
+        return int(std::lround(storedSize));
+    return 150;
+}
+
+int PetWindowState::configuredSize() const
+{
+    try {
+        return petWindowSide(Storage::getConfig().size);
+    } catch (const StoreError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return petWindowSide(150);
+    }
+}
+
+void PetWindowState::setChoice(const AvatarChoice &choice)
+{
+    if (choice.kind == m_choice.kind && choice.imagePath == m_choice.imagePath)
+        return;
+    m_choice = choice;
+    emit avatarChanged();
+}

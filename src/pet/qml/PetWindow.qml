@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import Pawlet
+
+// The pet, alone in the window. A drag moves the window; a click opens the chat
+// and a right click the quick-access menu, each in a larger window that shrinks
+// back to the pet's size afterwards.
+Item {
+    id: page
+
+    required property StackView pages
+    readonly property bool onTop: StackView.status === StackView.Active
+    readonly property bool windowShown: Window.window !== null && Window.window.visible
+    // Set by the pages as they land; a flow without its page does nothing.
+    property Component chatPage: null
+    property Component menuPage: null
+
+    Component.onCompleted: WindowService.closePrevented = true
+
+    PetWindowState {
+        id: petState
+    }
+
+    PetMotion {
+        id: motion
+        running: petState.moving && page.onTop && page.windowShown
+    }
+
+    // Opens `component` in a window of the given size; shrinks back once it is gone.
+    function runFlow(width, height, component) {
+        if (!component)
+            return
+        WindowService.resize(width, height)
+        const opened = pages.push(component)
+        opened.StackView.removed.connect(() => WindowService.resize(petState.configuredSize(),
+                                                                    petState.configuredSize()))
+    }
+
+    // Outside the pet's box the window lets clicks through to what lies below.
+    function updateClickableArea() {
+        const win = Window.window
+        if (!win)
+            return
+        const needsMask = page.onTop && (win.width > avatarBox.width || win.height > avatarBox.height)
+        WindowService.setClickableArea(needsMask ? Qt.rect(avatarBox.x, avatarBox.y, avatarBox.width, avatarBox.height)
+                                                 : Qt.rect(0, 0, 0, 0))
+    }
+    onOnTopChanged: updateClickableArea()
+    onWidthChanged: updateClickableArea()
+    onHeightChanged: updateClickableArea()
+
+    Item {
+        id: avatarBox
+        width: 150
+        height: 150
+        anchors.centerIn: parent
+
+        Item {
+            id: avatar
+            anchors.fill: parent
+            transform: [
+                Translate {
+                    x: motion.offsetX
+                    y: motion.offsetY
+                },
+                Scale {
+                    origin.x: avatar.width / 2
+                    origin.y: avatar.height / 2
+                    xScale: motion.scale
+                    yScale: motion.scale
+                }
+            ]
+
+            Image {
+                id: customImage
+                anchors.fill: parent
+                visible: source.toString() !== "" && status === Image.Ready
+                source: petState.imageSource
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(150 * Screen.devicePixelRatio, 150 * Screen.devicePixelRatio)
+                smooth: true
+                onStatusChanged: if (status === Image.Error) petState.imageFailed()
+            }
+
+            LottieItem {
+                anchors.fill: parent
+                visible: !customImage.visible
+                source: "qrc:/assets/pet/car_pet.json"
+                playing: visible && page.onTop && page.windowShown
+            }
+        }
+
+        MouseArea {
+            id: pointer
+
+            property point pressedAt
+            property bool dragging: false
+            property bool manualDrag: false
+
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            cursorShape: dragging ? Qt.ClosedHandCursor : Qt.PointingHandCursor
+            Accessible.role: Accessible.Button
+            Accessible.name: "Pawlet"
+            Accessible.description: "Click to chat, right-click for quick access, drag to move"
+
+            onPressed: mouse => {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                dragging = false
+            }
+            onPositionChanged: mouse => {
+                if (dragging) {
+                    if (manualDrag)
+                        WindowService.continueManualDrag()
+                    return
+                }
+                if ((mouse.buttons & Qt.LeftButton)
+                        && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > Qt.styleHints.startDragDistance) {
+                    dragging = true
+                    manualDrag = !WindowService.startDrag()
+                }
+            }
+            onReleased: mouse => {
+                const wasDrag = dragging
+                dragging = false
+                manualDrag = false
+                WindowService.endManualDrag()
+                if (wasDrag)
+                    return
+                if (mouse.button === Qt.RightButton)
+                    page.runFlow(400, 500, page.menuPage)
+                else
+                    page.runFlow(420, 600, page.chatPage)
+            }
+            onCanceled: {
+                // The window manager took the pointer for its move.
+                dragging = false
+                manualDrag = false
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Pawlet
+
+// The program's one window: borderless, transparent, above the others, with no
+// taskbar button. Its pages stack on top of the pet.
+Window {
+    id: root
+
+    required property bool onboardingCompleted
+
+    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    color: "transparent"
+    title: "Pawlet AI"
+
+    onClosing: close => {
+        // From the pet window on, a close request hides the pet; the tray brings it back.
+        if (WindowService.closePrevented) {
+            close.accepted = false
+            WindowService.hide()
+        }
+    }
+
+    StackView {
+        id: pages
+        objectName: "pages"
+        anchors.fill: parent
+        // Until the onboarding exists, a first run shows the pet in the first-run window.
+        initialItem: PetWindow {
+            pages: pages
+        }
+    }
+}
