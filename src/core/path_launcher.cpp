@@ -1,0 +1,24 @@
+#include "path_launcher.h"
+
+#include "debug_log.h"
+
+#include <QRegularExpression>
+
+void PathLauncher::launch(const QString &path)
+{
+    launch(path, PathOpener::systemDesktop());
+}
+
+void PathLauncher::launch(const QString &path, PathOpener::DesktopHandler &desktop)
+{
+    if (path.isEmpty())
+        return;
+    if (const PathOpener::Failure failure = PathOpener::open(path, desktop))
+        DebugLog::write(QStringLiteral("Error launching path ") + path + QStringLiteral(": ") + *failure);
+}
+
+QString pathBasename(const QString &path)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    return path.split(separators).constLast();
+}

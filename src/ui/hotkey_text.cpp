@@ -1,0 +1,32 @@
+#include "hotkey_text.h"
+
+#include <array>
+#include <utility>
+
+QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
+{
+    if (keyCode.isEmpty())
+        return QStringLiteral("Not set");
+
+#ifdef Q_OS_WIN
+    const QString systemKey = QStringLiteral("Win");
+#else
+    const QString systemKey = QStringLiteral("Super");
+#endif
+    const std::array<std::pair<QString, QString>, 4> shown = {{
+        {QStringLiteral("control"), QStringLiteral("Ctrl")},
+        {QStringLiteral("alt"), QStringLiteral("Alt")},
+        {QStringLiteral("shift"), QStringLiteral("Shift")},
+        {QStringLiteral("meta"), systemKey},
+    }};
+
+    QStringList labels;
+    for (const auto &[name, label] : shown) {
+        if (modifiers.contains(name))
+            labels << label;
+    }
+    const QString prefix = QStringLiteral("key");
+    const QString key = keyCode.startsWith(prefix) ? keyCode.mid(prefix.size()) : keyCode;
+    labels << key.toUpper();
+    return labels.join(QStringLiteral(" + "));
+}

@@ -1,0 +1,174 @@
+// The quick-access menu's rules: icons, the single-tap text, what it lists and
+// what a double or triple tap does.
+#include "core/storage.h"
+#include "core/store.h"
+#include "temp_store.h"
+#include "ui/radial_menu_state.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QuickAccessShortcut shortcut(const QString &id, const QString &label, std::optional<QString> doubleTap = {},
+                             std::optional<QString> tripleTap = {})
+{
+    QuickAccessShortcut s;
+    s.id = id;
+    s.label = label;
+    s.doubleTapTargetPath = std::move(doubleTap);
+    s.tripleTapTargetPath = std::move(tripleTap);
+    return s;
+}
+
+} // namespace
+
+class TestRadialMenuState : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> temp;
+
+    void put(QuickAccessShortcut s) { Storage::db().putShortcut(s); }
+
+private slots:
+    void init()
+    {
+        temp = std::make_unique<TempStore>();
+        Storage::initAt(temp->path());
+    }
+    void cleanup()
+    {
+        Storage::closeForThread();
+        temp.reset();
+    }
+
+    void icon_data()
+    {
+        QTest::addColumn<QString>("iconName");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("calculate") << u"calculate"_s << u"calculator"_s;
+        QTest::newRow("folder") << u"folder"_s << u"folder"_s;
+        QTest::newRow("chat") << u"chat"_s << u"chat-bubble"_s;
+        QTest::newRow("games") << u"games"_s << u"game-controller"_s;
+        QTest::newRow("music_note") << u"music_note"_s << u"music-note"_s;
+        QTest::newRow("web") << u"web"_s << u"globe"_s;
+        QTest::newRow("code") << u"code"_s << u"code-brackets"_s;
+        QTest::newRow("terminal") << u"terminal"_s << u"terminal-prompt"_s;
+        QTest::newRow("unknown") << u"rocket"_s << u"star"_s;
+        QTest::newRow("case differs") << u"Folder"_s << u"star"_s;
+        QTest::newRow("empty") << u""_s << u"star"_s;
+    }
+
+    void icon()
+    {
+        QFETCH(QString, iconName);
+        QFETCH(QString, icon);
+        QCOMPARE(RadialMenuState::iconFor(iconName), icon);
+    }
+
+    void singleTapText_data()
+    {
+        using Path = std::optional<QString>;
+        QTest::addColumn<Path>("doubleTap");
+        QTest::addColumn<Path>("tripleTap");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both, backslashes") << Path(uR"(C:\Windows\notepad.exe)"_s) << Path(uR"(C:\Users\Me\Music)"_s)
+                                           << u"2× → notepad.exe   3× → Music"_s;
+        QTest::newRow("slashes, double only") << Path(u"/usr/bin/gnome-calculator"_s) << Path()
+                                              << u"2× → gnome-calculator"_s;
+        QTest::newRow("triple only") << Path() << Path(u"/home/me/notes.txt"_s) << u"3× → notes.txt"_s;
+        QTest::newRow("root of a disk") << Path(uR"(D:\)"_s) << Path() << u"2× → "_s;
+        QTest::newRow("empty path is set") << Path(u""_s) << Path(u""_s) << u"2× →    3× → "_s;
+        QTest::newRow("neither") << Path() << Path() << u"No actions configured — edit in Settings"_s;
+    }
+
+    void singleTapText()
+    {
+        using Path = std::optional<QString>;
+        QFETCH(Path, doubleTap);
+        QFETCH(Path, tripleTap);
+        QFETCH(QString, text);
+        QCOMPARE(RadialMenuState::singleTapMessage(doubleTap, tripleTap), text);
+    }
+
+    void listsLabelledShortcutsInOrderOfCreation()
+    {
+        RadialMenuState menu;
+        QVERIFY(menu.empty());
+        QSignalSpy changes(&menu, &RadialMenuState::tilesChanged);
+        menu.load();
+        QVERIFY(menu.empty());
+
+        QuickAccessShortcut music = shortcut(u"1"_s, u"Music"_s, std::nullopt, u"/home/me/Music"_s);
+        music.iconName = u"music_note"_s;
+        put(music);
+        put(shortcut(u"2"_s, u""_s, u"/bin/true"_s)); // no label: never shown
+        put(shortcut(u"3"_s, u"Calc"_s, u"/usr/bin/bc"_s));
+        menu.load();
+        QCOMPARE(changes.size(), 2);
+        QVERIFY(!menu.empty());
+        const QVariantList tiles = menu.tiles();
+        QCOMPARE(tiles.size(), 2);
+        const QVariantMap first = tiles[0].toMap(), second = tiles[1].toMap();
+        QCOMPARE(first.value(u"label"_s).toString(), u"Music"_s);
+        QCOMPARE(first.value(u"icon"_s).toString(), u"music-note"_s);
+        QCOMPARE(first.value(u"doubleTapSet"_s).toBool(), false);
+        QCOMPARE(first.value(u"tripleTapSet"_s).toBool(), true);
+        QCOMPARE(second.value(u"label"_s).toString(), u"Calc"_s);
+        QCOMPARE(second.value(u"icon"_s).toString(), u"star"_s);
+        QCOMPARE(second.value(u"doubleTapSet"_s).toBool(), true);
+        QCOMPARE(second.value(u"tripleTapSet"_s).toBool(), false);
+    }
+
+    void aFailedReadKeepsTheList()
+    {
+        put(shortcut(u"1"_s, u"Music"_s));
+        RadialMenuState menu;
+        menu.load();
+        Storage::db().db().write([] { Storage::db().db().exec("DROP TABLE quickAccessShortcuts"); });
+        menu.load();
+        QCOMPARE(menu.shortcuts().size(), 1);
+    }
+
+    void taps()
+    {
+        QTemporaryDir dir;
+        const QString marker = dir.filePath(u"marker"_s);
+        const QString script = dir.filePath(u"run.sh"_s);
+        writeFile(script, "#!/bin/sh\necho ran > '" + marker.toUtf8() + "'\n");
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner));
+        put(shortcut(u"1"_s, u"Nothing"_s));
+        put(shortcut(u"2"_s, u"Script"_s, std::nullopt, script));
+        put(shortcut(u"3"_s, u"Empty"_s, u""_s));
+
+        RadialMenuState menu;
+        menu.load();
+        QSignalSpy closes(&menu, &RadialMenuState::closeRequested);
+        QSignalSpy messages(&menu, &RadialMenuState::snackBarRequested);
+
+        menu.singleTap(1);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0][0].toString(), u"3× → run.sh"_s);
+
+        // No target for the count: the menu stays open.
+        menu.doubleTap(0);
+        menu.tripleTap(0);
+        menu.doubleTap(1);
+        QCOMPARE(closes.size(), 0);
+
+        menu.tripleTap(1);
+        QCOMPARE(closes.size(), 1);
+        QTRY_COMPARE(fileBytes(marker), QByteArray("ran\n"));
+
+        // An empty target launches nothing but still closes the menu.
+        menu.doubleTap(2);
+        QCOMPARE(closes.size(), 2);
+        QCOMPARE(messages.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRadialMenuState)
+#include "tst_radial_menu_state.moc"
