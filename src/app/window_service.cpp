@@ -60,7 +60,8 @@ void WindowService::applyStartOptions(bool onboardingCompleted, double size)
     m_window->resize(wanted);
     if (!onboardingCompleted) {
         const QRect screen = m_window->screen() ? m_window->screen()->availableGeometry() : QRect();
-        moveProgrammatically(screen.center() - QPoint(wanted.width() / 2, wanted.height() / 2));
+        moveProgrammatically(QPoint(screen.x() + (screen.width() - wanted.width()) / 2,
+                                    screen.y() + (screen.height() - wanted.height()) / 2));
     }
 }
 

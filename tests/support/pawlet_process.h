@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -26,8 +27,10 @@ public:
         }
     }
 
-    QString home() const { return homeDir.path(); }
-    QString databasePath() const { return homeDir.filePath(QStringLiteral("Documents/Pawlet/pawlet.db")); }
+    QString home() const { return m_home.isEmpty() ? homeDir.path() : m_home; }
+    // Shares another instance's home, and with it its data.
+    void setHome(const QString &home) { m_home = home; }
+    QString databasePath() const { return home() + QStringLiteral("/Documents/Pawlet/pawlet.db"); }
 
     // Runs pawlet through a harness script, e.g. with-empty-bus.sh for "no keyring".
     void setWrapper(const QString &script)
@@ -39,7 +42,7 @@ public:
     void start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), homeDir.path());
+        env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process.setProcessEnvironment(env);
         process.start();
@@ -69,9 +72,37 @@ public:
         QCOMPARE(tool.exitCode(), 0);
     }
 
+    // Window geometry as the X server reports it (xdotool getwindowgeometry).
+    static QRect windowGeometry(const QString &window)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
+        tool.waitForFinished();
+        const QString out = QString::fromLatin1(tool.readAllStandardOutput());
+        static const QRegularExpression position(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
+        static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+        const auto p = position.match(out);
+        const auto s = size.match(out);
+        if (!p.hasMatch() || !s.hasMatch())
+            return {};
+        return QRect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(), s.captured(2).toInt());
+    }
+
+    // The pet's window, once it is shown.
+    static QString petWindow() { return findWindow(QStringLiteral("^Pawlet AI$")); }
+
+    static QString windowProperty(const QString &window, const QString &property)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, property});
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput());
+    }
+
     QProcess process;
 
 private:
     QTemporaryDir homeDir;
+    QString m_home;
     QByteArray errorOutput;
 };
