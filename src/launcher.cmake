@@ -12,3 +12,18 @@ if(WIN32)
 else()
     target_sources(pawlet_core PRIVATE platform/linux/path_opener.cpp)
 endif()
+target_sources(pawlet_core PRIVATE ui/settings_page_state.cpp ui/settings_page_state.h)
+
+# Pages and controls of the quick-access menu and the settings page.
+list(APPEND PAWLET_QML_FILES
+    ui/qml/RadialMenuOverlay.qml
+    ui/qml/SettingsPage.qml
+    ui/qml/ShortcutsSection.qml
+    ui/qml/controls/PawletIcon.qml
+    ui/qml/controls/PawletTextButton.qml
+    ui/qml/controls/PawletIconButton.qml
+    ui/qml/controls/PawletSnackBar.qml
+    ui/qml/controls/PawletComboBox.qml
+    ui/qml/controls/ShortcutTile.qml
+    ui/qml/controls/SettingsRow.qml
+)

@@ -13,7 +13,7 @@ Item {
     readonly property bool windowShown: Window.window !== null && Window.window.visible
     // Set by the pages as they land; a flow without its page does nothing.
     property Component chatPage: null
-    property Component menuPage: null
+    property Component menuPage: menuComponent
 
     Component.onCompleted: WindowService.closePrevented = true
 
@@ -36,12 +36,65 @@ Item {
                                                                     petState.configuredSize()))
     }
 
+    // The quick-access menu as a modal dialog in a 400 × 500 window: a click
+    // outside the card's area closes it, and so does the menu itself.
+    function openMenu() {
+        if (!page.menuPage || menuDialog.opened)
+            return
+        WindowService.resize(400, 500)
+        menuDialog.open()
+    }
+
+    Component {
+        id: menuComponent
+        RadialMenuOverlay {
+            pages: page.pages
+            onCloseRequested: menuDialog.close()
+            onSettingsOpened: {
+                menuDialog.coveredBySettings = true
+                menuDialog.close()
+            }
+            onSettingsClosed: {
+                menuDialog.coveredBySettings = false
+                menuDialog.open()
+            }
+        }
+    }
+
+    Popup {
+        id: menuDialog
+        objectName: "quickAccessDialog"
+        // While the settings page is above the menu the dialog is hidden, not finished.
+        property bool coveredBySettings: false
+        readonly property bool inFlow: visible || coveredBySettings
+        parent: Overlay.overlay
+        x: 40
+        y: 24
+        width: parent ? parent.width - 80 : 0
+        height: parent ? parent.height - 48 : 0
+        padding: 0
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        background: null
+        Overlay.modal: Rectangle { color: Qt.alpha("black", 0.54) }
+        contentItem: Loader {
+            // The menu lives for the whole flow, settings page included.
+            active: menuDialog.inFlow
+            sourceComponent: page.menuPage
+        }
+        onClosed: {
+            if (!coveredBySettings)
+                WindowService.resize(petState.configuredSize(), petState.configuredSize())
+        }
+        onInFlowChanged: page.updateClickableArea()
+    }
+
     // Outside the pet's box the window lets clicks through to what lies below.
     function updateClickableArea() {
         const win = Window.window
         if (!win)
             return
-        const needsMask = page.onTop && (win.width > avatarBox.width || win.height > avatarBox.height)
+        const needsMask = page.onTop && !menuDialog.inFlow && (win.width > avatarBox.width || win.height > avatarBox.height)
         WindowService.setClickableArea(needsMask ? Qt.rect(avatarBox.x, avatarBox.y, avatarBox.width, avatarBox.height)
                                                  : Qt.rect(0, 0, 0, 0))
     }
@@ -128,7 +181,7 @@ Item {
                 if (wasDrag)
                     return
                 if (mouse.button === Qt.RightButton)
-                    page.runFlow(400, 500, page.menuPage)
+                    page.openMenu()
                 else
                     page.runFlow(420, 600, page.chatPage)
             }
