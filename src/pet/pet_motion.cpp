@@ -22,8 +22,9 @@ double bezierCoordinate(double t, double p1, double p2)
     return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
 }
 
-// Rounded so a redraw happens only when the picture really changes (a quarter
-// pixel, a quarter per cent of scale), not on every timer tick.
+// Rounded so a redraw happens only when the picture visibly changes (a whole
+// pixel, one per cent of scale): a gentle bob then redraws about eleven times a
+// second instead of on every tick, which is most of its idle cost.
 double quantise(double value, double step)
 {
     return std::round(value / step) * step;
@@ -102,13 +103,13 @@ void PetMotion::update(qint64 elapsedMs, PetAnimationState state)
     double x = 0, y = 0, s = 1;
     switch (state) {
     case PetAnimationState::idle:
-        y = quantise(PetCurves::bob(elapsedMs), 0.25);
+        y = quantise(PetCurves::bob(elapsedMs), 1.0);
         break;
     case PetAnimationState::alert:
-        x = quantise(PetCurves::shake(elapsedMs), 0.25);
+        x = quantise(PetCurves::shake(elapsedMs), 1.0);
         break;
     case PetAnimationState::talking:
-        s = quantise(PetCurves::pulse(elapsedMs), 0.0025);
+        s = quantise(PetCurves::pulse(elapsedMs), 0.01);
         break;
     }
     if (x == m_offsetX && y == m_offsetY && s == m_scale)

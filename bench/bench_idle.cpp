@@ -1,0 +1,241 @@
+// Pawlet's cost at rest, the figure that matters for a program on screen all day.
+// Starts its own Xvfb + openbox + xcompmgr, then for each case measures over 20 s
+// (after 5 s to settle) the CPU of the program (% of one core), the CPU of the X
+// server and compositor together, and the program's resident memory; also the
+// time from exec to the window on screen. The floors run in the same session:
+// a bare Qt Quick window bobbing a rectangle at 60 fps, the same window still,
+// and oneko. Needs the test session's keyring (scripts/bench provides it).
+#include "bench_timer.h"
+#include "core/storage.h"
+#include "core/store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int settleMs = 5000;
+constexpr int measureMs = 20000;
+
+qint64 cpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // Fields after the parenthesised name: utime is the 12th, stime the 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+double rssMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void waitMs(int ms)
+{
+    QThread::msleep(ms);
+}
+
+bool run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(20000) && p.exitCode() == 0;
+}
+
+// Polls until a visible window with the title exists; returns ms since `clock` started, or -1.
+qint64 waitForWindow(const QString &title, const QElapsedTimer &clock)
+{
+    while (clock.elapsed() < 20000) {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                  QStringLiteral("--name"), title});
+        search.waitForFinished();
+        if (!search.readAllStandardOutput().trimmed().isEmpty())
+            return clock.elapsed();
+        waitMs(5);
+    }
+    return -1;
+}
+
+struct Figures
+{
+    double appCpu = 0, displayCpu = 0, rss = 0;
+    qint64 toWindowMs = -1;
+};
+
+class Display
+{
+public:
+    bool start()
+    {
+        QProcess *x = spawn(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                      QStringLiteral("-screen"), QStringLiteral("0"),
+                                                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                                      QStringLiteral("tcp")});
+        if (!x->waitForReadyRead(10000))
+            return false;
+        display = QLatin1Char(':') + QString::fromLatin1(x->readLine().trimmed());
+        qputenv("DISPLAY", display.toLatin1());
+        xPid = x->processId();
+        spawn(QStringLiteral("openbox"), {});
+        QElapsedTimer clock;
+        clock.start();
+        while (!run(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                           QStringLiteral("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'")}))
+            if (clock.elapsed() > 10000)
+                return false;
+        compositorPid = spawn(QStringLiteral("xcompmgr"), {})->processId();
+        waitMs(500);
+        return true;
+    }
+
+    ~Display()
+    {
+        for (auto it = processes.rbegin(); it != processes.rend(); ++it) {
+            (*it)->kill();
+            (*it)->waitForFinished();
+            delete *it;
+        }
+    }
+
+    QProcess *spawn(const QString &program, const QStringList &args)
+    {
+        auto *p = new QProcess;
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(program, args);
+        p->waitForStarted();
+        processes.push_back(p);
+        return p;
+    }
+
+    qint64 displayTicks() const { return cpuTicks(xPid) + cpuTicks(compositorPid); }
+
+    QString display;
+    qint64 xPid = 0, compositorPid = 0;
+    std::vector<QProcess *> processes;
+};
+
+Figures measure(Display &display, const QString &program, const QStringList &args, const QString &title,
+                const QProcessEnvironment &env, const std::function<void()> &afterStart = {})
+{
+    Figures f;
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    app.start(program, args);
+    if (!app.waitForStarted())
+        return f;
+    f.toWindowMs = title.isEmpty() ? 0 : waitForWindow(title, clock);
+    if (afterStart)
+        afterStart();
+    waitMs(settleMs);
+    const long hz = sysconf(_SC_CLK_TCK);
+    const qint64 app0 = cpuTicks(app.processId()), x0 = display.displayTicks();
+    waitMs(measureMs);
+    const qint64 app1 = cpuTicks(app.processId()), x1 = display.displayTicks();
+    f.appCpu = 100.0 * double(app1 - app0) / hz / (measureMs / 1000.0);
+    f.displayCpu = 100.0 * double(x1 - x0) / hz / (measureMs / 1000.0);
+    f.rss = rssMegabytes(app.processId());
+    app.kill();
+    app.waitForFinished();
+    return f;
+}
+
+void print(const char *name, const Figures &f, bool withStart)
+{
+    std::printf("%s_app_cpu_percent: %.2f\n%s_display_cpu_percent: %.2f\n%s_rss_mb: %.1f\n", name, f.appCpu, name,
+                f.displayCpu, name, f.rss);
+    if (withStart)
+        std::printf("%s_exec_to_window_ms: %lld\n", name, static_cast<long long>(f.toWindowMs));
+    std::fflush(stdout);
+}
+
+void ratio(const char *name, double value, double floor)
+{
+    std::printf("%s: %.2f\n", name, floor > 0 ? value / floor : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString pawlet = QDir(binDir).filePath(QStringLiteral("../pawlet"));
+    const QString floor = QDir(binDir).filePath(QStringLiteral("floor_window"));
+
+    Display display;
+    if (!display.start()) {
+        std::fprintf(stderr, "bench_idle: could not start Xvfb, openbox and xcompmgr\n");
+        return 1;
+    }
+    // The pet starts on the desktop, not in the first-run window.
+    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("printf true | secret-tool store --label=x server "
+                                                                     "Pawlet user has_completed_onboarding type plaintext")});
+
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("DISPLAY"), display.display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment floorEnv = env;
+
+    const Figures bob = measure(display, floor, {QStringLiteral("bob")}, QStringLiteral("^floor$"), floorEnv);
+    print("floor_bobbing_60fps", bob, true);
+    const Figures still = measure(display, floor, {QStringLiteral("still")}, QStringLiteral("^floor$"), floorEnv);
+    print("floor_still", still, true);
+    if (!QStandardPaths::findExecutable(QStringLiteral("oneko"), {QStringLiteral("/usr/games")}).isEmpty()) {
+        const Figures neko = measure(display, QStringLiteral("/usr/games/oneko"), {}, QString(), env);
+        print("floor_oneko", neko, false);
+    }
+
+    const Figures pet = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env);
+    print("pawlet_default_pet", pet, true);
+
+    // A custom avatar: any decodable image.
+    const QString avatar = home.filePath(QStringLiteral("avatar.png"));
+    QImage picture(300, 300, QImage::Format_ARGB32);
+    picture.fill(QColor(0xFF007F));
+    picture.save(avatar);
+    Storage::initAt(home.filePath(QStringLiteral("Documents/Pawlet/pawlet.db")));
+    PetConfig config = Storage::getConfig();
+    config.petImagePath = avatar;
+    Storage::db().putConfig(config);
+    Storage::closeForThread();
+    const Figures custom = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env);
+    print("pawlet_custom_image", custom, false);
+
+    const Figures hidden = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env, [] {
+        run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '^Pawlet AI$' "
+                                                                         "windowactivate --sync key alt+F4")});
+    });
+    print("pawlet_hidden", hidden, false);
+
+    ratio("ratio_default_pet_app_cpu_to_floor_bobbing", pet.appCpu, bob.appCpu);
+    ratio("ratio_custom_image_app_cpu_to_floor_bobbing", custom.appCpu, bob.appCpu);
+    ratio("ratio_default_pet_display_cpu_to_floor_bobbing", pet.displayCpu, bob.displayCpu);
+    ratio("ratio_custom_image_display_cpu_to_floor_bobbing", custom.displayCpu, bob.displayCpu);
+    ratio("ratio_default_pet_rss_to_floor_bobbing", pet.rss, bob.rss);
+    ratio("ratio_exec_to_window_to_floor", double(pet.toWindowMs), double(bob.toWindowMs));
+    return 0;
+}
