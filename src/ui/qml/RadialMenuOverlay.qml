@@ -54,7 +54,10 @@ Item {
         id: card
         objectName: "quickAccessCard"
         width: 320
-        height: Math.min(column.implicitHeight + 32, 480, overlay.height)
+        // Title, two dividers and the bottom row, with the card's margins.
+        readonly property real fixedHeight: 32 + titleRow.height + 2 + bottomRow.height
+        readonly property real contentNeeds: menuState.empty ? emptyBlock.implicitHeight : tiles.implicitHeight + 16
+        height: Math.min(fixedHeight + contentNeeds, 480, overlay.height)
         anchors.centerIn: parent
 
         BorderImage {
@@ -81,6 +84,7 @@ Item {
             anchors.margins: 16
 
             Item {
+                id: titleRow
                 width: parent.width
                 height: Math.max(titleText.implicitHeight, closeIcon.implicitHeight)
                 Text {
@@ -136,8 +140,7 @@ Item {
                 visible: !menuState.empty
                 width: parent.width
                 // The grid takes what it needs and scrolls once the card is full.
-                readonly property real spare: card.height - 32 - titleText.parent.height - bottomRow.height - 2
-                height: visible ? Math.min(tiles.implicitHeight + 16, Math.max(spare, 0)) : 0
+                height: visible ? Math.max(card.height - card.fixedHeight, 0) : 0
                 contentHeight: tiles.implicitHeight + 16
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds

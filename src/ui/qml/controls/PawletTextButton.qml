@@ -22,8 +22,9 @@ T.Button {
     Accessible.name: text
 
     contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
+        // From the label's natural width, so a narrow button elides instead of growing.
+        implicitWidth: (control.iconName.length > 0 ? 24 : 0) + label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, control.iconName.length > 0 ? 18 : 0)
     Row {
         id: content
         anchors.centerIn: parent
@@ -38,11 +39,12 @@ T.Button {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            id: label
             text: control.text
             font: control.font
             color: control.foreground
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, control.availableWidth - (control.iconName.length > 0 ? 24 : 0))
+            width: Math.min(implicitWidth, Math.max(0, content.parent.width - (control.iconName.length > 0 ? 24 : 0)))
             anchors.verticalCenter: parent.verticalCenter
         }
     }

@@ -89,6 +89,8 @@ Rectangle {
         height: badgeText.implicitHeight + 4
         radius: 10
         color: active ? activeColor : "#EEEEEE"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text + (active ? " set" : " not set")
         Text {
             id: badgeText
             anchors.centerIn: parent

@@ -1,0 +1,192 @@
+// The quick-access menu and the settings page in the real program, driven as a
+// user would: found by role and accessible name, clicked with the pointer.
+#include "core/store.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
+
+// Centre of a showing control, or a null point when none appears in time.
+QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    QProcess tool;
+    tool.start(u"/usr/bin/python3"_s, {atspi, u"find"_s, role, name, QString::number(waitSeconds)});
+    tool.waitForFinished(30000);
+    const QStringList xy = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ');
+    if (tool.exitCode() != 0 || xy.size() != 2)
+        return {};
+    return {xy[0].toInt(), xy[1].trimmed().toInt()};
+}
+
+bool isChecked(const QString &role, const QString &name)
+{
+    QProcess tool;
+    tool.start(u"/usr/bin/python3"_s, {atspi, u"state"_s, role, name, u"15"_s});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed() == u"checked"_s;
+}
+
+void clickAt(const QPoint &at, int button = 1, int repeat = 1)
+{
+    QVERIFY2(!at.isNull(), "control not found");
+    PawletProcess::xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+    PawletProcess::xdotool({u"click"_s, u"--repeat"_s, QString::number(repeat), u"--delay"_s, u"90"_s,
+                            QString::number(button)});
+}
+
+void click(const QString &role, const QString &name)
+{
+    const QPoint at = control(role, name);
+    QVERIFY2(!at.isNull(), qPrintable(u"no %1 named %2"_s.arg(role, name)));
+    clickAt(at);
+}
+
+QString storedFlag(const QString &entry)
+{
+    QProcess tool;
+    tool.start(u"secret-tool"_s, {u"lookup"_s, u"server"_s, u"Pawlet"_s, u"user"_s, entry, u"type"_s, u"plaintext"_s});
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The colour of one screen pixel, from a capture of the whole screen.
+QColor screenPixel(const QPoint &at)
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(u"screen.png"_s);
+    QProcess capture;
+    capture.start(u"import"_s, {u"-window"_s, u"root"_s, shot});
+    capture.waitForFinished(20000);
+    QProcess sample;
+    sample.start(u"convert"_s, {shot, u"-format"_s, u"%[pixel:p{%1,%2}]"_s.arg(at.x()).arg(at.y()), u"info:"_s});
+    sample.waitForFinished(20000);
+    // "srgb(240,242,245)"
+    const QString text = QString::fromLatin1(sample.readAllStandardOutput());
+    static const QRegularExpression rgb(u"\\((\\d+),(\\d+),(\\d+)"_s);
+    const auto m = rgb.match(text);
+    return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QColor();
+}
+
+} // namespace
+
+class TestQuickAccess : public QObject
+{
+    Q_OBJECT
+
+    QString waitForPet()
+    {
+        QString window;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000); }();
+        return window;
+    }
+
+    void openMenu(const QString &window)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        clickAt(PawletProcess::windowGeometry(window).center(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Qt offers its controls to the accessibility bus only when asked to.
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), u"true"_s);
+    }
+    void cleanupTestCase() { TestKeyring::removeAll(); }
+
+    void aShortcutAddedInSettingsLaunchesOnADoubleTap()
+    {
+        QTemporaryDir work;
+        const QString marker = work.filePath(u"it ran"_s);
+        const QString script = work.filePath(u"make marker.sh"_s);
+        writeScript(script, marker);
+
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = waitForPet();
+        openMenu(window);
+        QVERIFY(!control(u"push button"_s, u"Manage Shortcuts"_s).isNull());
+
+        click(u"push button"_s, u"Manage"_s);
+        click(u"push button"_s, u"Add Shortcut"_s);
+        click(u"text"_s, u"Label"_s);
+        PawletProcess::xdotool({u"type"_s, u"Runner"_s});
+        click(u"push button"_s, u"Save"_s);
+        QVERIFY(!control(u"list item"_s, u"Runner"_s).isNull());
+
+        // The file picker is the toolkit's; the target goes in through the store.
+        {
+            Store store(pawlet.databasePath());
+            QList<QuickAccessShortcut> shortcuts = store.labelledShortcuts();
+            QCOMPARE(shortcuts.size(), 1);
+            QCOMPARE(shortcuts[0].label, u"Runner"_s);
+            QCOMPARE(shortcuts[0].iconName, u"star"_s);
+            shortcuts[0].doubleTapTargetPath = script;
+            store.putShortcut(shortcuts[0]);
+        }
+
+        click(u"push button"_s, u"Back"_s);
+        const QPoint tile = control(u"push button"_s, u"Runner"_s);
+        QVERIFY(!tile.isNull());
+        QVERIFY(!control(u"label"_s, u"2× set"_s).isNull());
+        QVERIFY(!control(u"label"_s, u"3× not set"_s).isNull());
+        QCOMPARE(PawletProcess::windowGeometry(window).size(), QSize(400, 500));
+
+        clickAt(tile, 1, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        QVERIFY(control(u"push button"_s, u"Close menu"_s, 0).isNull());
+    }
+
+    void turningTheDarkThemeOffStoresFalseAndTurnsThePageLight()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = waitForPet();
+        openMenu(window);
+        click(u"push button"_s, u"Manage"_s);
+        QVERIFY(!control(u"push button"_s, u"Back"_s).isNull());
+        // The general block is at the end of the list.
+        const QPoint middle = PawletProcess::windowGeometry(window).center();
+        PawletProcess::xdotool({u"mousemove"_s, QString::number(middle.x()), QString::number(middle.y())});
+        PawletProcess::xdotool({u"click"_s, u"--repeat"_s, u"20"_s, u"--delay"_s, u"30"_s, u"5"_s});
+
+        const QPoint darkSwitch = control(u"check box"_s, u"Dark Theme"_s);
+        QVERIFY(!darkSwitch.isNull());
+        QVERIFY2(PawletProcess::windowGeometry(window).contains(darkSwitch), "the switch is off screen");
+        QVERIFY(isChecked(u"check box"_s, u"Dark Theme"_s));
+        const QPoint background = PawletProcess::windowGeometry(window).topLeft() + QPoint(6, 300);
+        QVERIFY(screenPixel(background).lightness() < 60);
+
+        clickAt(darkSwitch);
+        QTRY_COMPARE_WITH_TIMEOUT(storedFlag(QLatin1String(SecureKeyStorage::darkModeEntry)), u"false"_s, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isChecked(u"check box"_s, u"Dark Theme"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screenPixel(background).lightness() > 200, 10000);
+    }
+
+private:
+    static void writeScript(const QString &script, const QString &marker)
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuickAccess)
+#include "tst_quick_access.moc"

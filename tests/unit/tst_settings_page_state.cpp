@@ -1,0 +1,108 @@
+// The settings page's logic against a real store: which action the drop-down
+// shows for a stored value, and what choosing one stores.
+#include "core/storage.h"
+#include "core/store.h"
+#include "temp_store.h"
+#include "ui/settings_page_state.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSettingsPageState : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> temp;
+
+    static void storeMode(const QString &mode)
+    {
+        PetConfig config = Storage::getConfig();
+        config.hotkeyMode = mode;
+        Storage::db().putConfig(config);
+    }
+
+private slots:
+    void init()
+    {
+        temp = std::make_unique<TempStore>();
+        Storage::initAt(temp->path());
+    }
+    void cleanup()
+    {
+        Storage::closeForThread();
+        temp.reset();
+    }
+
+    void storedActionIsShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("itemText");
+        QTest::newRow("hide/show") << u"toggle_visibility"_s << 0 << u"Hide / Show Pet"_s;
+        QTest::newRow("chat") << u"open_chat"_s << 1 << u"Open AI Chat"_s;
+        QTest::newRow("row from before the field") << QString() << 0 << u"Hide / Show Pet"_s;
+        QTest::newRow("other case") << u"Open_Chat"_s << 0 << u"Hide / Show Pet"_s;
+    }
+    void storedActionIsShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        QFETCH(QString, itemText);
+        storeMode(stored);
+        SettingsPageState state;
+        state.loadSettings();
+        QCOMPARE(state.hotkeyModeIndex(), shown);
+        QCOMPARE(state.hotkeyModeNames().value(shown), itemText);
+        // Showing never rewrites what is stored.
+        QCOMPARE(Storage::getConfig().hotkeyMode, stored);
+    }
+
+    void choosingAnActionStoresItsValueAndKeepsTheRest()
+    {
+        Storage::savePosition(321, 654);
+        SettingsPageState state;
+        state.loadSettings();
+        QSignalSpy shown(&state, &SettingsPageState::hotkeyModeIndexChanged);
+        state.updateHotkeyMode(1);
+        QCOMPARE(shown.size(), 1);
+        PetConfig config = Storage::getConfig();
+        QCOMPARE(config.hotkeyMode, u"open_chat"_s);
+        QCOMPARE(config.positionX, 321.0);
+        state.updateHotkeyMode(0);
+        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+
+        state.updateHotkeyMode(2); // no such item
+        QCOMPARE(state.hotkeyModeIndex(), 0);
+        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+    }
+
+    void aFailingWriteIsReported()
+    {
+        SettingsPageState state;
+        QSignalSpy errors(&state, &SettingsPageState::errorOccurred);
+        Store &store = Storage::db();
+        store.db().write([&] {
+            for (const char *when : {"INSERT", "UPDATE"})
+                store.db().exec(QByteArray("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
+                                " ON petConfigs BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        });
+        state.updateHotkeyMode(1);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0][0].toString().startsWith(u"Pawlet could not save the shortcut action: "_s));
+        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+    }
+
+    void startupTitleNamesThisSystem()
+    {
+#ifdef Q_OS_WIN
+        QCOMPARE(SettingsPageState::launchOnStartupTitle(), u"Launch on Windows Startup"_s);
+#else
+        QCOMPARE(SettingsPageState::launchOnStartupTitle(), u"Launch on Startup"_s);
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsPageState)
+#include "tst_settings_page_state.moc"
