@@ -158,6 +158,31 @@ void Store::deleteReminder(qint64 id)
     deleteById<Reminder>(id);
 }
 
+bool Store::markReminderTriggered(qint64 id, const QDateTime &at, bool pauseToo)
+{
+    const char *sql = pauseToo ? "UPDATE reminders SET lastTriggeredAt = :at, isPaused = 1 WHERE id = :id"
+                               : "UPDATE reminders SET lastTriggeredAt = :at WHERE id = :id";
+    int changed = 0;
+    m_db->write([&] {
+        SqliteStatement(*m_db, sql).bind(":at", at).bind(":id", id).run();
+        changed = m_db->changes();
+    });
+    return changed > 0;
+}
+
+bool Store::setReminderPaused(qint64 id, bool paused)
+{
+    int changed = 0;
+    m_db->write([&] {
+        SqliteStatement(*m_db, "UPDATE reminders SET isPaused = :paused WHERE id = :id")
+            .bind(":paused", paused)
+            .bind(":id", id)
+            .run();
+        changed = m_db->changes();
+    });
+    return changed > 0;
+}
+
 QList<QuickAccessShortcut> Store::labelledShortcuts()
 {
     return selectAll<QuickAccessShortcut>(*m_db, "WHERE label > '' ORDER BY storeId");

@@ -31,6 +31,12 @@ public:
     QList<Reminder> remindersDueBefore(const QDateTime &instant);
     void putReminder(Reminder &reminder);
     void deleteReminder(qint64 id);
+    // Single-field updates for the two writers of one row: the reminder worker
+    // records a firing while the page may pause or delete the same reminder. Each
+    // writes only its own fields of a row that still exists, so neither undoes the
+    // other's change and a deleted reminder stays deleted. False when the row is gone.
+    bool markReminderTriggered(qint64 id, const QDateTime &at, bool pauseToo);
+    bool setReminderPaused(qint64 id, bool paused);
 
     // Shortcuts with a non-empty label, in the order they were made.
     QList<QuickAccessShortcut> labelledShortcuts();

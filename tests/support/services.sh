@@ -67,6 +67,12 @@ start xcompmgr xcompmgr
 start at-spi /usr/libexec/at-spi-bus-launcher --launch-immediately
 await at-spi has_owner org.a11y.Bus
 
+# A notification daemon that records every call (python3-dbusmock; the first
+# python3 on PATH may lack the module).
+start notifications /usr/bin/python3 -m dbusmock --template notification_daemon \
+  -p '{"capabilities": "body actions"}' -l "$logs/notification-calls.log"
+await notifications has_owner org.freedesktop.Notifications
+
 # Bus-activated services must find the display too.
 dbus-update-activation-environment DISPLAY >/dev/null 2>&1 || true
 export PAWLET_TEST_SERVICES=1

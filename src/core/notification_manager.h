@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <memory>
+
+class NotificationService;
+
+// Desktop notifications of the whole program, one instance per process. Reminders
+// are its only sender; a click on any notification asks for the pet to come to
+// the front (`activated`, which the pet window answers by showing and focusing).
+class SystemNotificationManager : public QObject
+{
+    Q_OBJECT
+public:
+    static SystemNotificationManager &instance();
+
+    // Prepares the desktop's notification service for Pawlet. Start-up awaits it.
+    QCoro::Task<void> init();
+    // Finishes when the service has answered. A notification the service refuses,
+    // or that no service is there to take, is lost with a debug-log line.
+    QCoro::Task<void> showNotification(QString title, QString body);
+
+signals:
+    void activated();
+
+private:
+    SystemNotificationManager();
+    ~SystemNotificationManager() override;
+
+    std::unique_ptr<NotificationService> m_service;
+    bool m_initialised = false;
+};

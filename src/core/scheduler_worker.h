@@ -1,0 +1,67 @@
+#pragma once
+
+#include "scheduler_message.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QTimer;
+class Store;
+
+// What the worker needs to run; every field has the program's value by default,
+// and tests replace the file, the clock or the interval.
+struct SchedulerOptions
+{
+    // Empty: the program's own database in the documents folder.
+    QString storePath;
+    // Local "now"; empty: the system clock.
+    std::function<QDateTime()> clock;
+    std::chrono::milliseconds interval = std::chrono::seconds(10);
+};
+
+// The reminder worker. It lives on its own thread with its own connection to the
+// database, wakes up every interval, and for each reminder that has come due
+// sends a notification message and a reaction message, then records the firing.
+class SchedulerWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SchedulerWorker(SchedulerOptions options, QObject *parent = nullptr);
+    ~SchedulerWorker() override;
+
+    // Starts the periodic check; the first one runs one interval from now.
+    void start();
+    // One check. A check that fails on the store is logged and the next one starts
+    // afresh, so a briefly unreadable file never ends reminders for the session.
+    void check();
+
+signals:
+    void message(const SchedulerMessage &message);
+    // An error the worker cannot go on after: it stops checking.
+    void failed(const QString &error);
+    // After each check, whether or not it fired anything.
+    void checked();
+
+private:
+    struct Firing
+    {
+        QDateTime at;
+        bool pause = false;
+    };
+
+    void runCheck();
+    Store &store();
+    // Writes the firings not yet recorded, oldest first; throws on a store error.
+    void recordFirings();
+
+    SchedulerOptions m_options;
+    std::unique_ptr<Store> m_store;
+    QTimer *m_timer = nullptr;
+    // Firings whose messages went out but whose write failed: recorded before the
+    // next check reads anything, so the same reminder is never announced twice.
+    QList<QPair<qint64, Firing>> m_unrecorded;
+};

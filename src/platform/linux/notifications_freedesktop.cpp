@@ -1,0 +1,73 @@
+#include "notifications_freedesktop.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QVariantMap>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+// The name of the installed desktop file and icon, so the desktop can group the
+// notifications under the program and show its icon.
+const QString appId = QStringLiteral("pawlet");
+const QString defaultAction = QStringLiteral("default");
+
+} // namespace
+
+std::unique_ptr<NotificationService> NotificationService::create()
+{
+    return std::make_unique<FreedesktopNotifications>();
+}
+
+FreedesktopNotifications::FreedesktopNotifications() = default;
+
+QCoro::Task<void> FreedesktopNotifications::init()
+{
+    if (m_listening)
+        co_return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Subscribing needs no running server: a server that starts later is heard too.
+    m_listening = bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                              SLOT(onActionInvoked(uint, QString))) &&
+                  bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                              SLOT(onNotificationClosed(uint, uint)));
+    co_return;
+}
+
+QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return QStringLiteral("there is no session bus");
+
+    QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    const QVariantMap hints{
+        {QStringLiteral("desktop-entry"), appId},
+        {QStringLiteral("x-pawlet-id"), notification.id},
+    };
+    // The "default" action is the click on the notification itself, not a button.
+    notify << QStringLiteral("Pawlet") << uint(0) << appId << notification.title << notification.body
+           << QStringList{defaultAction, QStringLiteral("Show Pawlet")} << hints << int(-1);
+
+    QDBusPendingCall pending = bus.asyncCall(notify);
+    const QDBusReply<uint> reply = co_await pending;
+    if (!reply.isValid())
+        co_return reply.error().message().isEmpty() ? reply.error().name() : reply.error().message();
+    m_shown.insert(reply.value());
+    co_return QString();
+}
+
+void FreedesktopNotifications::onActionInvoked(uint id, const QString &actionKey)
+{
+    if (actionKey == defaultAction && m_shown.contains(id))
+        emit activated();
+}
+
+void FreedesktopNotifications::onNotificationClosed(uint id, uint)
+{
+    m_shown.remove(id);
+}

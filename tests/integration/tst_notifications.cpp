@@ -1,0 +1,204 @@
+// Reminders as real desktop notifications, against python3-dbusmock's
+// notification daemon on the harness's private session bus.
+#include "core/animation_state.h"
+#include "core/notification_manager.h"
+#include "core/scheduler_message_handler.h"
+#include "core/store.h"
+#include "temp_store.h"
+
+#include <QCoroTask>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+
+QDBusMessage callDaemon(const QString &interface, const QString &method, const QVariantList &args)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(args);
+    return QDBusConnection::sessionBus().call(call);
+}
+
+struct NotifyCall
+{
+    QString appName, icon, title, body;
+    QStringList actions;
+    QVariantMap hints;
+};
+
+// The daemon's record of every Notify so far: a(tav).
+QList<NotifyCall> notifyCalls()
+{
+    const QDBusMessage reply = callDaemon(QStringLiteral("org.freedesktop.DBus.Mock"),
+                                          QStringLiteral("GetMethodCalls"), {QStringLiteral("Notify")});
+    QList<NotifyCall> calls;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return calls;
+    const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
+    all.beginArray();
+    while (!all.atEnd()) {
+        qulonglong timestamp = 0;
+        QVariantList args;
+        all.beginStructure();
+        all >> timestamp >> args;
+        all.endStructure();
+        calls.append({args.value(0).toString(), args.value(2).toString(), args.value(3).toString(),
+                      args.value(4).toString(), args.value(5).toStringList(),
+                      qdbus_cast<QVariantMap>(args.value(6).value<QDBusArgument>())});
+    }
+    all.endArray();
+    return calls;
+}
+
+// Calls whose body carries this test's own marker: other tests share the daemon.
+QList<NotifyCall> callsMarked(const QString &marker)
+{
+    QList<NotifyCall> out;
+    for (const NotifyCall &c : notifyCalls())
+        if (c.body.contains(marker))
+            out.append(c);
+    return out;
+}
+
+// A notification of some other program, for the id the daemon gives it.
+uint otherProgramsNotification()
+{
+    const QDBusReply<uint> id = callDaemon(
+        service, QStringLiteral("Notify"),
+        {QStringLiteral("Other"), uint(0), QString(), QStringLiteral("Other"), QStringLiteral("Not Pawlet's"),
+         QStringList{QStringLiteral("default"), QStringLiteral("Open")}, QVariantMap(), -1});
+    return id.value();
+}
+
+void click(uint id, const QString &action)
+{
+    callDaemon(QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"),
+               {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariantList{id, action}});
+}
+
+// Hears the same clicks as the program, on the same connection and thread.
+class ClickListener : public QObject
+{
+    Q_OBJECT
+public:
+    ClickListener()
+    {
+        QDBusConnection::sessionBus().connect(service, path, service, QStringLiteral("ActionInvoked"), this,
+                                              SLOT(onActionInvoked(uint, QString)));
+    }
+    QStringList heard;
+
+public slots:
+    void onActionInvoked(uint id, const QString &action)
+    {
+        heard << QStringLiteral("%1 %2").arg(id).arg(action);
+    }
+};
+
+} // namespace
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("PAWLET_TEST_SERVICES"))
+            QFAIL("needs the private bus with a notification daemon: run it through ./scripts/test");
+        QVERIFY2(QDBusConnection::sessionBus().interface()->isServiceRegistered(service),
+                 "no notification daemon on the session bus");
+    }
+
+    void dueRemindersRaiseOneNotificationEach()
+    {
+        const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        TempStore temp;
+        Reminder birthday, plain;
+        {
+            Store page(temp.path());
+            birthday.title = QStringLiteral("Call mom ") + marker;
+            birthday.recurrence = RecurrenceType::yearlyBirthday;
+            birthday.isBirthday = true;
+            birthday.time = QDateTime::currentDateTime().addDays(-1);
+            plain.title = QStringLiteral("Water the plants ") + marker;
+            plain.time = QDateTime::currentDateTime().addSecs(-60);
+            page.putReminder(birthday);
+            page.putReminder(plain);
+        }
+
+        QSignalSpy petStates(&PetAnimationController::instance(),
+                             &PetAnimationController::animationStateChanged);
+        SchedulerMessageHandler handler;
+        handler.initScheduler({temp.path(), {}, std::chrono::milliseconds(20)});
+        QSignalSpy checks(handler.scheduler(), &SchedulerIsolate::checked);
+        QTRY_COMPARE(callsMarked(marker).size(), 2);
+        // Later checks raise nothing more.
+        const int seen = checks.size();
+        QTRY_VERIFY(checks.size() >= seen + 3);
+        const QList<NotifyCall> calls = callsMarked(marker);
+        QCOMPARE(calls.size(), 2);
+
+        QCOMPARE(calls[0].title, QStringLiteral("🎂 Birthday!"));
+        QCOMPARE(calls[0].body, birthday.title);
+        QCOMPARE(calls[1].title, QStringLiteral("⏰ Reminder"));
+        QCOMPARE(calls[1].body, plain.title);
+        QSet<QString> ids;
+        for (const NotifyCall &c : calls) {
+            QCOMPARE(c.appName, QStringLiteral("Pawlet"));
+            QCOMPARE(c.icon, QStringLiteral("pawlet"));
+            QVERIFY(c.actions.contains(QStringLiteral("default")));
+            QCOMPARE(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("pawlet"));
+            const QUuid id(c.hints.value(QStringLiteral("x-pawlet-id")).toString());
+            QCOMPARE(id.version(), QUuid::Random);
+            ids.insert(id.toString());
+        }
+        QCOMPARE(ids.size(), 2);
+
+        QVERIFY(!petStates.isEmpty());
+        QCOMPARE(petStates.first().value(0).value<PetAnimationState>(), PetAnimationState::alert);
+        Store page(temp.path());
+        const QList<Reminder> rows = page.reminders();
+        QVERIFY(rows.value(1).isPaused);
+        QVERIFY(rows.value(1).lastTriggeredAt.has_value());
+    }
+
+    void clickOnOurNotificationAsksForThePet()
+    {
+        auto &manager = SystemNotificationManager::instance();
+        QSignalSpy activated(&manager, &SystemNotificationManager::activated);
+        ClickListener listener;
+        const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+        const uint before = otherProgramsNotification();
+        QCoro::waitFor(manager.showNotification(QStringLiteral("⏰ Reminder"), marker));
+        const uint after = otherProgramsNotification();
+        QCOMPARE(callsMarked(marker).size(), 1);
+        QVERIFY(after > before + 1);
+
+        // Other programs' clicks, and other actions on ours, are not ours to answer.
+        click(before, QStringLiteral("default"));
+        click(after, QStringLiteral("default"));
+        for (uint id = before + 1; id < after; ++id)
+            click(id, QStringLiteral("snooze"));
+        // Ours lies between the two (other tests may have added more).
+        for (uint id = before + 1; id < after; ++id)
+            click(id, QStringLiteral("default"));
+        click(before, QStringLiteral("last"));
+        // Once the test has heard the last click, the program has had all but it.
+        QTRY_VERIFY(listener.heard.contains(QStringLiteral("%1 last").arg(before)));
+        QCoreApplication::processEvents();
+        QCOMPARE(activated.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotifications)
+#include "tst_notifications.moc"
