@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/single_instance.h"
 #include "app/window_service.h"
+#include "core/notification_manager.h"
 #include "core/storage.h"
 #include "core/store_error.h"
 #include "ui/theme.h"
@@ -83,6 +84,11 @@ QCoro::Task<void> Application::start()
         stopWithError(error.message());
         co_return;
     }
+
+    co_await SystemNotificationManager::instance().init();
+    // A click on a notification brings the pet to the front.
+    connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
+            &WindowService::instance(), &WindowService::showAndFocus, Qt::UniqueConnection);
 
     // Without a keyring the program stays usable: both flags read as absent.
     const auto onboarding = co_await SecureKeyStorage::hasCompletedOnboarding();

@@ -1,5 +1,6 @@
 #include "pet_window_state.h"
 
+#include "core/scheduler_message_handler.h"
 #include "core/storage.h"
 #include "core/store_error.h"
 #include "core/store_watch.h"
@@ -9,6 +10,10 @@
 
 PetWindowState::PetWindowState(QObject *parent) : QObject(parent)
 {
+    // The reminder worker starts with the pet window and lives as long as it does;
+    // its messages become notifications and the pet's reactions.
+    auto *reminders = new SchedulerMessageHandler(this);
+    reminders->initScheduler();
     loadConfig();
     // Every committed change of the configuration (a new avatar, a moved pet) reloads it.
     connect(&StoreWatch::instance(), &StoreWatch::petConfigsChanged, this, &PetWindowState::loadConfig);
