@@ -18,7 +18,7 @@ Item {
 
     function openSettings() {
         overlay.settingsOpened()
-        const settings = pages.push(settingsPage)
+        const settings = pages.push(settingsPage, {}, StackView.Immediate)
         settings.StackView.removed.connect(() => {
             overlay.settingsClosed()
             menuState.load()
@@ -34,7 +34,7 @@ Item {
     Component {
         id: settingsPage
         SettingsPage {
-            onBackRequested: overlay.pages.pop()
+            onBackRequested: overlay.pages.pop(StackView.Immediate)
         }
     }
 
@@ -144,7 +144,7 @@ Item {
                 contentHeight: tiles.implicitHeight + 16
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar { policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
 
                 Grid {
                     id: tiles

@@ -35,6 +35,20 @@ T.TextField {
         color: control.activeFocus ? control.theme.primary : control.theme.fieldLabel
     }
 
+    // The templates keep the hint but do not draw it.
+    Text {
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.availableWidth
+        height: control.availableHeight
+        visible: control.length === 0 && control.preeditText.length === 0
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: control.verticalAlignment
+        elide: Text.ElideRight
+    }
+
     background: Rectangle {
         implicitHeight: 52
         radius: control.theme.controlRadius
