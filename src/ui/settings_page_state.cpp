@@ -94,19 +94,13 @@ void SettingsPageState::updateHotkeyMode(int index)
 
 void SettingsPageState::setDarkTheme(bool dark)
 {
-    m_themeSaving = true;
-    emit themeSavingChanged();
     // The page may be gone when the keyring answers; its result is then dropped,
     // but the stored flag and the look still agree.
     QPointer<SettingsPageState> self(this);
     QCoro::connect(SecureKeyStorage::setDarkMode(dark), &ThemeProvider::instance(), [self, dark](const KeyringWrite &written) {
         if (!written.failed())
             ThemeProvider::instance().setDark(dark);
-        if (!self)
-            return;
-        self->m_themeSaving = false;
-        emit self->themeSavingChanged();
-        if (written.failed())
+        if (self && written.failed())
             emit self->errorOccurred(written.error);
     });
 }

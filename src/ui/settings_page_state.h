@@ -24,8 +24,6 @@ class SettingsPageState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString hotkeyActionTitle READ hotkeyActionTitle CONSTANT)
     Q_PROPERTY(QStringList hotkeyModeNames READ hotkeyModeNames CONSTANT)
     Q_PROPERTY(int hotkeyModeIndex READ hotkeyModeIndex NOTIFY hotkeyModeIndexChanged)
-    // Whether a keyring write for the theme is still under way.
-    Q_PROPERTY(bool themeSaving READ themeSaving NOTIFY themeSavingChanged)
 public:
     explicit SettingsPageState(QObject *parent = nullptr);
 
@@ -44,7 +42,6 @@ public:
     // The item showing `storedMode`; any unknown value shows as the first item.
     static int hotkeyModeIndexFor(const QString &storedMode);
     int hotkeyModeIndex() const { return m_hotkeyModeIndex; }
-    bool themeSaving() const { return m_themeSaving; }
 
     // Reads the stored action once; a failing read keeps the first item shown.
     Q_INVOKABLE void loadSettings();
@@ -60,7 +57,6 @@ public:
 
 signals:
     void hotkeyModeIndexChanged();
-    void themeSavingChanged();
     // A failure the user must hear about, in the program's own words.
     void errorOccurred(const QString &message);
 
@@ -68,5 +64,4 @@ private:
     void setHotkeyModeIndex(int index);
 
     int m_hotkeyModeIndex = 0;
-    bool m_themeSaving = false;
 };

@@ -40,6 +40,9 @@ Item {
 
     readonly property var theme: ThemeProvider.theme
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: menuState.title
+
     // The backdrop keeps clicks beside the card from reaching the pet.
     Rectangle {
         anchors.fill: parent
@@ -144,7 +147,10 @@ Item {
                 contentHeight: tiles.implicitHeight + 16
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+                ScrollBar.vertical: ScrollBar {
+                    policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    Accessible.name: "Scroll shortcuts"
+                }
 
                 Grid {
                     id: tiles

@@ -67,7 +67,10 @@ Rectangle {
         contentHeight: body.implicitHeight + 32
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AsNeeded
+            Accessible.name: "Scroll settings"
+        }
 
         Column {
             id: body

@@ -194,6 +194,8 @@ Column {
         }
         contentItem: Column {
             spacing: 12
+            Accessible.role: Accessible.Dialog
+            Accessible.name: sectionState.pickTitle
             Text {
                 text: sectionState.pickTitle
                 font.family: section.theme.headingFamily
