@@ -60,8 +60,17 @@ await Xvfb grep -q '^[0-9]\+$' "$logs/display"
 DISPLAY=:$(<"$logs/display")
 export DISPLAY
 
-start openbox openbox
-await openbox sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# With several sessions starting at once, openbox now and then fails to open a
+# display that has only just come up; it exits at once, and a second try works.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+for attempt in 1 2; do
+  start openbox openbox
+  deadline=$((SECONDS + 10))
+  until wm_ready || ! kill -0 "${pids[-1]}" 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.05; done
+  wm_ready && break
+  unset 'pids[-1]'
+done
+await openbox wm_ready
 start xcompmgr xcompmgr
 
 start at-spi /usr/libexec/at-spi-bus-launcher --launch-immediately
