@@ -39,7 +39,10 @@ int main(int argc, char **argv)
 
     double x = 0;
     report("store_get_config", microsPerCall(9, 2000, [] { (void)Storage::getConfig(); }), "us");
-    report("store_save_position", microsPerCall(9, 50, [&] { Storage::savePosition(++x, x); }), "us");
+    report("store_save_position", microsPerCall(9, 50, [&] {
+        x += 1;
+        Storage::savePosition(x, x);
+    }), "us");
     qsizetype due = 0;
     report("store_due_reminders_10k", microsPerCall(9, 20, [&] { due = store.remindersDueBefore(now).size(); }), "us");
     qsizetype loaded = 0;
