@@ -18,3 +18,12 @@ else()
         platform/linux/notifications_freedesktop.cpp platform/linux/notifications_freedesktop.h)
     target_link_libraries(pawlet_core PUBLIC QCoro6::DBus)
 endif()
+# The reminders page.
+target_sources(pawlet_core PRIVATE ui/reminders_page_state.cpp ui/reminders_page_state.h)
+list(APPEND PAWLET_QML_FILES
+    ui/qml/RemindersPage.qml
+    ui/qml/ReminderDialog.qml
+    ui/qml/ReminderCard.qml
+    ui/qml/controls/DatePickerPopup.qml
+    ui/qml/controls/TimePickerPopup.qml
+)

@@ -9,3 +9,5 @@ pawlet_test(tst_notifications LABEL integration SOURCES integration/tst_notifica
 pawlet_test(tst_notification_no_service LABEL integration
     SOURCES integration/tst_notification_no_service.cpp support/stdout_capture.h
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
+pawlet_test(tst_reminders_page LABEL unit SOURCES unit/tst_reminders_page.cpp support/temp_store.h)
+pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h DEPENDS pawlet)

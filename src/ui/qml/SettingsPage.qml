@@ -7,8 +7,8 @@ import Pawlet
 Rectangle {
     id: page
 
-    // The reminders page, once it exists; until then the row opens nothing.
-    property Component remindersPage: null
+    // The page the "Manage Reminders" row opens.
+    property Component remindersPage: Component { RemindersPage {} }
     readonly property var theme: ThemeProvider.theme
 
     signal backRequested()

@@ -1,0 +1,210 @@
+// Reminders in the real program: a due reminder becomes one desktop
+// notification, a click on it brings a hidden pet back, and a reminder added on
+// the page is listed and stored. The notification daemon is the harness's
+// python3-dbusmock one; its call log is shared, so each test marks its titles.
+#include "core/store.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QUuid>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
+const QString service = u"org.freedesktop.Notifications"_s;
+const QString objectPath = u"/org/freedesktop/Notifications"_s;
+
+QDBusMessage callDaemon(const QString &interface, const QString &method, const QVariantList &args)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interface, method);
+    call.setArguments(args);
+    return QDBusConnection::sessionBus().call(call);
+}
+
+// Title and body of every Notify whose body is `body`.
+QList<QPair<QString, QString>> notificationsWithBody(const QString &body)
+{
+    const QDBusMessage reply = callDaemon(u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s, {u"Notify"_s});
+    QList<QPair<QString, QString>> out;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return out;
+    const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
+    all.beginArray();
+    while (!all.atEnd()) {
+        qulonglong timestamp = 0;
+        QVariantList args;
+        all.beginStructure();
+        all >> timestamp >> args;
+        all.endStructure();
+        if (args.value(4).toString() == body)
+            out.append({args.value(3).toString(), args.value(4).toString()});
+    }
+    all.endArray();
+    return out;
+}
+
+// A notification of the test's own; the daemon numbers them in order, so
+// Pawlet's lies between two of these.
+uint ownNotification()
+{
+    const QDBusReply<uint> id = callDaemon(service, u"Notify"_s,
+                                           {u"test"_s, uint(0), QString(), u"test"_s, u"bracket"_s, QStringList(),
+                                            QVariantMap(), -1});
+    return id.value();
+}
+
+void clickNotification(uint id)
+{
+    callDaemon(u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s,
+               {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, u"default"_s}});
+}
+
+QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    QProcess tool;
+    tool.start(u"/usr/bin/python3"_s, {atspi, u"find"_s, role, name, QString::number(waitSeconds)});
+    tool.waitForFinished(30000);
+    const QStringList xy = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ');
+    if (tool.exitCode() != 0 || xy.size() != 2)
+        return {};
+    return {xy[0].toInt(), xy[1].trimmed().toInt()};
+}
+
+void click(const QString &role, const QString &name, int button = 1)
+{
+    const QPoint at = control(role, name);
+    QVERIFY2(!at.isNull(), qPrintable(u"no %1 named %2"_s.arg(role, name)));
+    PawletProcess::xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+    PawletProcess::xdotool({u"click"_s, QString::number(button)});
+}
+
+void pressDown(int times)
+{
+    if (times > 0)
+        PawletProcess::xdotool({u"key"_s, u"--repeat"_s, QString::number(times), u"--delay"_s, u"40"_s, u"Down"_s});
+}
+
+} // namespace
+
+class TestReminders : public QObject
+{
+    Q_OBJECT
+
+    QString waitForPet()
+    {
+        QString window;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000); }();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), u"true"_s);
+    }
+    void cleanupTestCase() { TestKeyring::removeAll(); }
+
+    void aDueReminderNotifiesOnceAndItsClickShowsThePet()
+    {
+        const QString title = u"Stretch "_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        PawletProcess pawlet;
+        qint64 id = 0;
+        {
+            Store store(pawlet.databasePath());
+            Reminder reminder;
+            reminder.title = title;
+            reminder.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+            store.putReminder(reminder);
+            id = reminder.id;
+        }
+        pawlet.start();
+        const uint before = ownNotification();
+        const QString window = waitForPet();
+
+        // The worker checks every 10 seconds from the moment the pet is shown.
+        QTRY_COMPARE_WITH_TIMEOUT(notificationsWithBody(title).size(), 1, 12000);
+        const uint after = ownNotification();
+        QCOMPARE(notificationsWithBody(title).value(0).first, u"⏰ Reminder"_s);
+        const auto firedAndPaused = [&] {
+            Store store(pawlet.databasePath());
+            const QList<Reminder> rows = store.reminders();
+            return rows.size() == 1 && rows[0].id == id && rows[0].isPaused && rows[0].lastTriggeredAt.has_value();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firedAndPaused(), 10000);
+
+        PawletProcess::xdotool({u"windowactivate"_s, u"--sync"_s, window});
+        PawletProcess::xdotool({u"key"_s, u"--clearmodifiers"_s, u"alt+F4"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::petWindow().isEmpty(), 10000);
+
+        QVERIFY(after > before + 1);
+        for (uint n = before + 1; n < after; ++n)
+            clickNotification(n);
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::petWindow(), window, 10000);
+        // A paused one-time reminder never fires again.
+        QCOMPARE(notificationsWithBody(title).size(), 1);
+    }
+
+    void aReminderAddedOnThePageIsListedAndStored()
+    {
+        const QString title = u"Water the plants"_s;
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = waitForPet();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        const QPoint pet = PawletProcess::windowGeometry(window).center();
+        PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y())});
+        PawletProcess::xdotool({u"click"_s, u"3"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
+
+        click(u"push button"_s, u"Manage"_s);
+        click(u"push button"_s, u"Manage Reminders"_s);
+        QVERIFY(!control(u"label"_s, u"No reminders yet.\nTap + to add one!"_s).isNull());
+
+        // The dialog opens on the next whole hour; the pickers move it to a minute ahead.
+        const QDateTime opened = QDateTime::currentDateTime();
+        click(u"push button"_s, u"Add Reminder"_s);
+        click(u"text"_s, u"Title"_s);
+        PawletProcess::xdotool({u"type"_s, title});
+
+        const QDateTime target = opened.addSecs(60);
+        const QDateTime initial = opened.addSecs(3600);
+        click(u"push button"_s, u"Pick date"_s);
+        const QDate day = target.date();
+        click(u"push button"_s, u"%1/%2/%3"_s.arg(day.day()).arg(day.month()).arg(day.year()));
+        click(u"push button"_s, u"OK"_s);
+
+        click(u"push button"_s, u"Pick time"_s);
+        click(u"spin button"_s, u"Hour"_s);
+        pressDown((target.time().hour() - initial.time().hour() + 24) % 24);
+        click(u"spin button"_s, u"Minute"_s);
+        pressDown(target.time().minute());
+        click(u"push button"_s, u"OK"_s);
+        click(u"push button"_s, u"Save"_s);
+
+        QVERIFY(!control(u"list item"_s, title).isNull());
+        Store store(pawlet.databasePath());
+        const QList<Reminder> rows = store.reminders();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].title, title);
+        QCOMPARE(rows[0].time, QDateTime(day, QTime(target.time().hour(), target.time().minute())));
+        QCOMPARE(rows[0].recurrence, RecurrenceType::once);
+        QVERIFY(!rows[0].isPaused);
+        QVERIFY(!rows[0].lastTriggeredAt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReminders)
+#include "tst_reminders.moc"
