@@ -1,0 +1,14 @@
+#pragma once
+
+#include "http_exchange.h"
+
+#include <QCoroAsyncGenerator>
+#include <QString>
+#include <memory>
+
+// The answer of a streamed chat request as text pieces, each handed over as soon
+// as its event line is complete. A failure of the exchange becomes one last
+// "[ERROR] " piece after the pieces already handed over; the body of a bad status
+// is never read. When the consumer stops listening, the exchange is dropped,
+// which cancels the reply and closes its connection.
+QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange);

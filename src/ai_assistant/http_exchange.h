@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <chrono>
+#include <coroutine>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// How an HTTP exchange ended, in the terms the user-facing texts need.
+struct HttpOutcome
+{
+    enum class Kind {
+        Success,        // a 2xx answer arrived whole
+        BadStatus,      // the server answered with a status outside 2xx
+        TimedOut,       // nothing arrived within the receive timeout
+        TransportError, // no usable answer: refused, reset, cut short, bad address…
+    };
+
+    Kind kind = Kind::TransportError;
+    int status = 0;          // Success and BadStatus
+    QString statusMessage;   // BadStatus: the reason phrase, possibly empty
+    QString errorMessage;    // the network layer's own words, for every kind but Success
+};
+
+// Wakes the awaiting coroutine at the reply's next sign of life: bytes to read or
+// its end. Safe to drop while suspended: the destructor disconnects, so a stream
+// cancelled by its consumer is never resumed from a later signal.
+class ReplyActivity
+{
+public:
+    explicit ReplyActivity(QNetworkReply *reply) : m_reply(reply) {}
+    // Movable only before it is awaited (the compiler may move the operand of co_await).
+    ReplyActivity(ReplyActivity &&other) noexcept : m_reply(other.m_reply) {}
+    ReplyActivity &operator=(ReplyActivity &&) = delete;
+    ~ReplyActivity() { disconnect(); }
+
+    bool await_ready() const noexcept { return m_reply->bytesAvailable() > 0 || m_reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> awaiting);
+    void await_resume() noexcept {}
+
+private:
+    void disconnect();
+
+    QNetworkReply *m_reply;
+    QMetaObject::Connection m_readyRead;
+    QMetaObject::Connection m_finished;
+};
+
+// One POST on a network access manager of its own, so nothing (cookies, open
+// connections, cached credentials) carries over from one request to the next.
+// Dropping the exchange cancels whatever is still under way.
+class HttpExchange
+{
+public:
+    // Sends at once. `receiveTimeout` bounds the wait for the answer to begin and
+    // every silence between two chunks of it; a long answer may take as long as it needs.
+    HttpExchange(QNetworkRequest request, const QByteArray &body, std::chrono::milliseconds receiveTimeout);
+    HttpExchange(const HttpExchange &) = delete;
+    HttpExchange &operator=(const HttpExchange &) = delete;
+    ~HttpExchange();
+
+    QNetworkReply &reply() const { return *m_reply; }
+    // The body bytes received and not yet taken (none once the reply was closed).
+    QByteArray takeReceived() const { return m_reply->isOpen() ? m_reply->readAll() : QByteArray(); }
+    ReplyActivity activity() const { return ReplyActivity(m_reply); }
+
+    // The status, once the head of the answer has arrived.
+    std::optional<int> status() const;
+    bool isFinished() const { return m_reply->isFinished(); }
+
+    // Meaningful once finished, or as soon as status() is outside 2xx.
+    HttpOutcome outcome() const;
+
+    static bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
+
+private:
+    QNetworkAccessManager *m_manager;
+    QNetworkReply *m_reply;
+    std::chrono::milliseconds m_receiveTimeout;
+    // The transfer timeout reports itself exactly like abort(); only this flag
+    // tells a cancel of ours from a timeout.
+    bool m_cancelled = false;
+};

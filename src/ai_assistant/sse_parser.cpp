@@ -1,0 +1,106 @@
+#include "sse_parser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+constexpr QByteArrayView dataField("data: ");
+constexpr QByteArrayView doneMarker("[DONE]");
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+QByteArrayView trimmedAscii(QByteArrayView line)
+{
+    while (!line.isEmpty() && isAsciiSpace(line.front()))
+        line = line.sliced(1);
+    while (!line.isEmpty() && isAsciiSpace(line.back()))
+        line.chop(1);
+    return line;
+}
+
+bool isAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// The first text part of the first candidate, if the payload is the JSON the
+// service sends and that text is not empty.
+std::optional<QString> fragmentOf(QByteArrayView payload)
+{
+    QByteArray json = QByteArray::fromRawData(payload.data(), payload.size());
+    if (!payload.isValidUtf8())
+        json = QString::fromUtf8(payload).toUtf8(); // malformed bytes become U+FFFD, the rest stays readable
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonArray candidates = document.object().value(QLatin1String("candidates")).toArray();
+    if (candidates.isEmpty())
+        return std::nullopt;
+    const QJsonValue content = candidates.first().toObject().value(QLatin1String("content"));
+    const QJsonArray parts = content.toObject().value(QLatin1String("parts")).toArray();
+    if (parts.isEmpty())
+        return std::nullopt;
+    const QJsonValue text = parts.first().toObject().value(QLatin1String("text"));
+    if (!text.isString() || text.toString().isEmpty())
+        return std::nullopt;
+    return text.toString();
+}
+
+std::optional<SseEvent> interpret(QByteArrayView line)
+{
+    line = trimmedAscii(line);
+    QByteArray unicodeTrimmed;
+    if (!line.isEmpty() && (!isAscii(line.front()) || !isAscii(line.back()))) {
+        // Rare: the line may start or end with non-ASCII white space.
+        unicodeTrimmed = QString::fromUtf8(line).trimmed().toUtf8();
+        line = unicodeTrimmed;
+    }
+    if (!line.startsWith(dataField))
+        return std::nullopt;
+    const QByteArrayView payload = line.sliced(dataField.size());
+    if (payload == doneMarker)
+        return SseEvent{SseEvent::Kind::Done, {}};
+    if (auto text = fragmentOf(payload))
+        return SseEvent{SseEvent::Kind::Piece, std::move(*text)};
+    return std::nullopt;
+}
+
+} // namespace
+
+void SseParser::append(QByteArrayView chunk)
+{
+    if (m_done)
+        return;
+    if (m_readFrom > 0) {
+        m_pending.remove(0, m_readFrom);
+        m_readFrom = 0;
+    }
+    m_pending.append(chunk);
+}
+
+std::optional<SseEvent> SseParser::next()
+{
+    if (m_done)
+        return SseEvent{SseEvent::Kind::Done, {}};
+    // A line feed byte never occurs inside a multi-byte UTF-8 sequence, so lines
+    // can be cut on bytes and decoded whole.
+    for (qsizetype lineFeed; (lineFeed = m_pending.indexOf('\n', m_readFrom)) >= 0;) {
+        const QByteArrayView line(m_pending.constData() + m_readFrom, lineFeed - m_readFrom);
+        m_readFrom = lineFeed + 1;
+        if (auto event = interpret(line)) {
+            if (event->kind == SseEvent::Kind::Done) {
+                m_done = true;
+                m_pending.clear();
+                m_readFrom = 0;
+            }
+            return event;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,303 @@
+// The Gemini chat client against a local server speaking the service's wire
+// format, with the key in the test session's real keyring.
+#include "ai_assistant/ai_error_text.h"
+#include "ai_test_helpers.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using History = QList<AiHistoryEntry>;
+
+namespace {
+
+// moc cannot skip raw string literals with unbalanced braces, hence the escapes.
+QByteArray textPart(const QByteArray &jsonText)
+{
+    return "{\"text\":\"" + jsonText + "\"}";
+}
+
+QByteArray turn(const QByteArray &role, const QByteArray &parts)
+{
+    return "{\"role\":\"" + role + "\",\"parts\":[" + parts + "]}";
+}
+
+QByteArray contents(const QList<QByteArray> &turns)
+{
+    return "{\"contents\":[" + turns.join(',') + "]}";
+}
+
+const QByteArray persona = turn(
+    "user", textPart("You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and "
+                     "occasionally use pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep "
+                     "responses warm, short, and useful. You help with tasks, answer questions, set reminders, and "
+                     "analyze screenshots when shared."));
+const QByteArray greetingText = textPart("*wags tail* Hey there! I am your Pawlet AI companion, ready to help! "
+                                         "What can I do for you today? 🐾");
+const QByteArray greeting = turn("model", greetingText);
+
+const QByteArray recordedAnswer = FakeGeminiServer::event(u"*wags tail* Sure! "_s) + ": ping\r\n\r\n" +
+                                  FakeGeminiServer::event(u"Line one\nLine \"two\" "_s) +
+                                  FakeGeminiServer::event(u"🐾 é done."_s);
+const QString recordedText = u"*wags tail* Sure! Line one\nLine \"two\" 🐾 é done."_s;
+
+QByteArray pngBytes()
+{
+    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-not-really", 24);
+}
+
+} // namespace
+
+class TestApiService : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeGeminiServer> m_server;
+
+    QStringList chat(const History &history = {}, const QString &image = {}, AiStreamOptions options = {})
+    {
+        const auto collected = AiTest::collect(AiApiService::streamChat(history, image, options));
+        if (collected.failure)
+            qWarning("the sequence failed: %s", qPrintable(*collected.failure));
+        return collected.pieces;
+    }
+
+    void replyWith(QList<FakeGeminiServer::Step> steps, int status = 200, QByteArray reason = "OK")
+    {
+        m_server->setReply({status, reason, "text/event-stream", false, std::move(steps)});
+    }
+
+private slots:
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        m_server = AiTest::serverWithKey();
+        replyWith({FakeGeminiServer::send(recordedAnswer)});
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+    }
+
+    void requestBody_data()
+    {
+        QTest::addColumn<History>("history");
+        QTest::addColumn<bool>("withImage");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray image =
+            "{\"inline_data\":{\"mime_type\":\"image/png\",\"data\":\"" + pngBytes().toBase64() + "\"}}";
+
+        QTest::newRow("empty history") << History{} << false << contents({persona, greeting});
+        QTest::newRow("roles: only \"assistant\" is the model")
+            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u""_s}, {u"Assistant"_s, u"x"_s}}
+            << false
+            << contents({persona, greeting, turn("user", textPart("Hi")), turn("model", textPart("Hello!")),
+                         turn("user", textPart("")), turn("user", textPart("x"))});
+        QTest::newRow("text escaped as JSON")
+            << History{{u"user"_s, u"say \"hi\"\\ \n\t\r\b\f \u0001 / é 🐾 \u2028"_s}} << false
+            << contents({persona, greeting,
+                         turn("user", textPart("say \\\"hi\\\"\\\\ \\n\\t\\r\\b\\f \\u0001 / é 🐾 \u2028"))});
+        QTest::newRow("image joins the newest turn")
+            << History{{u"assistant"_s, u"Hello!"_s}, {u"user"_s, u"What is this?"_s}} << true
+            << contents({persona, greeting, turn("model", textPart("Hello!")),
+                         turn("user", textPart("What is this?") + ',' + image)});
+        QTest::newRow("image with an empty history joins the greeting")
+            << History{} << true << contents({persona, turn("model", greetingText + ',' + image)});
+    }
+
+    void requestBody()
+    {
+        QFETCH(History, history);
+        QFETCH(bool, withImage);
+        QFETCH(QByteArray, body);
+        QTemporaryFile png;
+        QVERIFY(png.open());
+        png.write(pngBytes());
+        png.close();
+        QCOMPARE(chat(history, withImage ? png.fileName() : QString()).join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().body, body);
+    }
+
+    void keyTravelsInTheHeaderOnly()
+    {
+        chat({{u"user"_s, u"Hi"_s}});
+        QCOMPARE(m_server->requests().size(), 1);
+        const auto request = m_server->requests().first();
+        QCOMPARE(request.requestLine,
+                 QByteArray("POST /v1beta/models/gemini-2.5-flash:streamGenerateContent?alt=sse HTTP/1.1"));
+        QCOMPARE(request.header("x-goog-api-key"), AiTest::apiKey.toUtf8());
+        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+        QVERIFY(!request.hasHeader("authorization"));
+        QVERIFY(!request.body.contains(AiTest::apiKey.toUtf8()));
+    }
+
+    void pieces_data()
+    {
+        using S = FakeGeminiServer;
+        QTest::addColumn<QList<S::Step>>("steps");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<bool>("connectionLeftOpen"); // only "[DONE]" may end before the server does
+
+        QTest::newRow("one chunk per event")
+            << QList<S::Step>{S::send(S::event(u"Hello"_s)), S::send(S::event(u" there"_s))}
+            << QStringList{u"Hello"_s, u" there"_s} << false;
+        QTest::newRow("[DONE] mid-chunk ends the answer, server still open")
+            << QList<S::Step>{S::send(S::event(u"a"_s) + "data: [DONE]\r\n\r\n" + S::event(u"after"_s)), S::pause()}
+            << QStringList{u"a"_s} << true;
+        QTest::newRow("lines without \"data: \" are skipped")
+            << QList<S::Step>{S::send("data:" + S::event(u"x"_s).mid(6) + ": c\nevent: e\nid: 1\n\n" +
+                                      "data: {not json}\n" + S::event(u"y"_s))}
+            << QStringList{u"y"_s} << false;
+        const QByteArray emoji = S::event(u"🐾"_s);
+        QVERIFY(emoji.contains("\xf0\x9f\x90\xbe"));
+        QTest::newRow("emoji split between two chunks")
+            << S::split(emoji, {emoji.indexOf("\xf0\x9f") + 2})
+            << QStringList{u"🐾"_s} << false;
+        QTest::newRow("last line without a line feed is lost")
+            << QList<S::Step>{S::send(S::event(u"kept"_s) + S::event(u"lost"_s).trimmed())}
+            << QStringList{u"kept"_s} << false;
+    }
+
+    void pieces()
+    {
+        QFETCH(QList<FakeGeminiServer::Step>, steps);
+        QFETCH(QStringList, pieces);
+        QFETCH(bool, connectionLeftOpen);
+        replyWith(steps);
+        QCOMPARE(chat({{u"user"_s, u"Hi"_s}}), pieces);
+        if (connectionLeftOpen)
+            QTRY_COMPARE(m_server->openConnections(), 0); // closed by us, not by the server
+    }
+
+    void connectionCutMidAnswer()
+    {
+        replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"partial"_s)), FakeGeminiServer::close()});
+        const QStringList pieces = chat();
+        // What came stands and the sequence ends. Qt 6.4 reports the unfinished
+        // chunked body as an error only when the close arrives with the last bytes;
+        // when it comes later the body reads as complete.
+        QVERIFY2(pieces == QStringList{u"partial"_s} || pieces == (QStringList{u"partial"_s, AiErrorText::unreachable()}),
+                 qPrintable(pieces.join(u'|')));
+    }
+
+    void sameTextWhereverTheAnswerIsCut()
+    {
+        for (qsizetype cut = 1; cut < recordedAnswer.size(); ++cut) {
+            replyWith(FakeGeminiServer::split(recordedAnswer, {cut}));
+            QCOMPARE(chat().join(QString()), recordedText);
+        }
+    }
+
+    void statusTable_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("400") << 400 << QByteArray("Bad Request") << AiErrorText::unreachable();
+        QTest::newRow("401") << 401 << QByteArray("Unauthorized") << AiErrorText::invalidApiKey();
+        QTest::newRow("403") << 403 << QByteArray("Forbidden") << AiErrorText::invalidApiKey();
+        QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << AiErrorText::rateLimited();
+        QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << AiErrorText::unreachable();
+        QTest::newRow("refused connection") << 0 << QByteArray() << AiErrorText::unreachable();
+    }
+
+    void statusTable()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, piece);
+        // The error body looks like an answer: it must never be read as one.
+        m_server->setReply({status, reason, "application/json", false, {FakeGeminiServer::send(recordedAnswer)}});
+        if (status == 0)
+            AiTest::pointAtClosedPort();
+        QCOMPARE(chat(), QStringList{piece});
+    }
+
+    void timeouts_data()
+    {
+        using S = FakeGeminiServer;
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QList<S::Step>>("steps");
+        QTest::addColumn<QStringList>("pieces");
+        QTest::newRow("stall after two pieces")
+            << false << QList<S::Step>{S::send(S::event(u"one "_s)), S::send(S::event(u"two"_s)), S::pause()}
+            << QStringList{u"one "_s, u"two"_s, AiErrorText::timedOut()};
+        QTest::newRow("no answer at all") << true << QList<S::Step>{} << QStringList{AiErrorText::timedOut()};
+    }
+
+    void timeouts()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QList<FakeGeminiServer::Step>, steps);
+        QFETCH(QStringList, pieces);
+        m_server->setReply({200, "OK", "text/event-stream", silent, steps});
+        QCOMPARE(chat({}, {}, AiStreamOptions{std::chrono::seconds(1)}), pieces);
+    }
+
+    void cancelClosesTheConnection()
+    {
+        replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"first"_s)), FakeGeminiServer::pause(),
+                   FakeGeminiServer::send(FakeGeminiServer::event(u"never read"_s))});
+        auto firstPieceOnly = [](QCoro::AsyncGenerator<QString> pieces) -> QCoro::Task<QString> {
+            auto it = co_await pieces.begin();
+            co_return *it; // the sequence is dropped with the coroutine's frame
+        };
+        QCOMPARE(QCoro::waitFor(firstPieceOnly(AiApiService::streamChat({}))), u"first"_s);
+        QTRY_COMPARE(m_server->openConnections(), 0);
+    }
+
+    void nothingHappensUntilConsumed()
+    {
+        auto idle = AiApiService::streamChat({{u"user"_s, u"unsent"_s}});
+        QCOMPARE(chat({{u"user"_s, u"sent"_s}}).join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(m_server->requests().first().body.contains("sent"));
+        QVERIFY(!m_server->requests().first().body.contains("unsent"));
+    }
+
+    void noKey_data() { AiTest::addMissingKeyRows(); }
+
+    void noKey()
+    {
+        AiTest::storeMissingKey();
+        QCOMPARE(chat({{u"user"_s, u"Hi"_s}}), QStringList{AiErrorText::noApiKey()});
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void unreadableScreenshotFailsTheSequence()
+    {
+        const QString missing = QDir::temp().filePath(u"no-such-capture.png"_s);
+        const auto collected = AiTest::collect(AiApiService::streamChat({{u"user"_s, u"Hi"_s}}, missing));
+        QVERIFY(collected.pieces.isEmpty());
+        QVERIFY(collected.failure);
+        QVERIFY2(collected.failure->contains(missing), qPrintable(*collected.failure));
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    // Runs the key-using cases again in child processes with every debug log
+    // category on, and looks for the key in everything they printed.
+    void keyNeverInOutput()
+    {
+        const QString dir = QCoreApplication::applicationDirPath();
+        const QList<QStringList> runs{
+            {dir + u"/tst_api_service"_s, u"keyTravelsInTheHeaderOnly"_s, u"pieces"_s, u"statusTable"_s},
+            {dir + u"/tst_connection_test"_s}};
+        for (const QStringList &run : runs) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"QT_LOGGING_RULES"_s, u"*.debug=true"_s);
+            child.setProcessEnvironment(env);
+            child.start(run.first(), run.mid(1));
+            QVERIFY2(child.waitForFinished(120'000), qPrintable(run.first()));
+            const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            QVERIFY2(!output.contains(AiTest::apiKey.toUtf8()), qPrintable(run.first()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiService)
+#include "tst_api_service.moc"

@@ -1,0 +1,101 @@
+// The AI settings' connection check against a local server standing in for the
+// Gemini API, with the key in the test session's real keyring.
+#include "ai_assistant/connection_test.h"
+#include "ai_test_helpers.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestConnectionTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeGeminiServer> m_server;
+
+    static QString run(std::chrono::milliseconds timeout = std::chrono::seconds(15))
+    {
+        return QCoro::waitFor(AiConnectionTest::run(AiConnectionTestOptions{timeout}));
+    }
+
+private slots:
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        m_server = AiTest::serverWithKey();
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nothing listens
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("200") << 200 << QByteArray("OK") << u"✓ Connected to gemini-2.5-flash successfully!"_s << true;
+        QTest::newRow("204") << 204 << QByteArray("No Content") << u"✗ Unexpected status: 204"_s << false;
+        QTest::newRow("401") << 401 << QByteArray("Unauthorized") << u"✗ Invalid API key — check your Gemini key"_s
+                             << false;
+        QTest::newRow("403") << 403 << QByteArray("Forbidden") << u"✗ Invalid API key — check your Gemini key"_s
+                             << false;
+        QTest::newRow("400") << 400 << QByteArray("Bad Request") << u"✗ Error 400: Bad Request"_s << false;
+        QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << u"✗ Error 429: Too Many Requests"_s << false;
+        QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << u"✗ Error 500: Internal Server Error"_s
+                             << false;
+        QTest::newRow("refused") << 0 << QByteArray() << u"✗ Error null: Connection refused"_s << false;
+    }
+
+    void verdicts()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, reason);
+        QFETCH(QString, verdict);
+        QFETCH(bool, success);
+        m_server->setReply({status, reason, "application/json", false, {FakeGeminiServer::send("{}")}});
+        if (status == 0)
+            AiTest::pointAtClosedPort();
+        const QString result = run();
+        QCOMPARE(result, verdict);
+        QCOMPARE(AiConnectionTest::isSuccess(result), success);
+    }
+
+    void silentServerTimesOut()
+    {
+        m_server->setReply({200, "OK", "application/json", true, {}});
+        QCOMPARE(run(std::chrono::seconds(1)), u"✗ Error null: No response within 1 s"_s);
+    }
+
+    void requestShape()
+    {
+        m_server->setReply({200, "OK", "application/json", false, {FakeGeminiServer::send("{}")}});
+        run();
+        QCOMPARE(m_server->requests().size(), 1);
+        const auto request = m_server->requests().first();
+        QCOMPARE(request.requestLine, QByteArray("POST /v1beta/models/gemini-2.5-flash:generateContent HTTP/1.1"));
+        QCOMPARE(request.header("x-goog-api-key"), AiTest::apiKey.toUtf8());
+        QCOMPARE(request.header("content-type"), QByteArray("application/json"));
+        QCOMPARE(request.body, QByteArray(R"({"contents":[{"role":"user","parts":[{"text":"Hi"}]}]})"));
+    }
+
+    void noKeyNoRequest_data() { AiTest::addMissingKeyRows(); }
+
+    void noKeyNoRequest()
+    {
+        AiTest::storeMissingKey();
+        QCOMPARE(run(), u"✗ No API key set"_s);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void reasonPhraseNeverShowsTheKey()
+    {
+        m_server->setReply({418, "Rejected " + AiTest::apiKey.toUtf8(), "text/plain", false, {}});
+        QCOMPARE(run(), u"✗ Error 418: Rejected ****"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnectionTest)
+#include "tst_connection_test.moc"

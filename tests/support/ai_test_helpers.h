@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ai_assistant/api_service.h"
+#include "fake_gemini_server.h"
+#include "keyring.h"
+
+#include <QCoroAsyncGenerator>
+#include <QTcpServer>
+#include <memory>
+
+// Shared by the tests of the Gemini client and of the connection check.
+namespace AiTest {
+
+// Distinctive, so a leak of it into any output is easy to find.
+inline const QString apiKey = QStringLiteral("AIzaSyTest-Secret-7f3c9a41d2e8b605");
+
+// The keyring holds exactly `apiKey`.
+inline void storeKey()
+{
+    TestKeyring::removeAll();
+    TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), apiKey);
+}
+
+// Rows for the two ways a key can be missing: nothing stored, or the empty text.
+inline void addMissingKeyRows()
+{
+    QTest::addColumn<bool>("emptyKeyStored");
+    QTest::newRow("no key stored") << false;
+    QTest::newRow("empty key stored") << true;
+}
+
+// Leaves the keyring without a usable key, as the current row says.
+inline void storeMissingKey()
+{
+    QFETCH(bool, emptyKeyStored);
+    TestKeyring::removeAll();
+    if (emptyKeyStored)
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QString());
+}
+
+// Every request of this process goes to `server`.
+inline void pointAt(const FakeGeminiServer &server)
+{
+    qputenv("PAWLET_GEMINI_BASE_URL", server.baseUrl().toUtf8());
+}
+
+// A fresh server that every request of this process goes to, the test key stored.
+inline std::unique_ptr<FakeGeminiServer> serverWithKey()
+{
+    storeKey();
+    auto server = std::make_unique<FakeGeminiServer>();
+    pointAt(*server);
+    return server;
+}
+
+// Every request of this process goes to a port where nothing listens.
+inline void pointAtClosedPort()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    qputenv("PAWLET_GEMINI_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+}
+
+// What a sequence gave: its pieces, and the failure that ended it, if any.
+struct Collected
+{
+    QStringList pieces;
+    std::optional<QString> failure;
+};
+
+// The failure is caught inside the coroutine: one escaping to QCoro::waitFor
+// would leave its event loop running for ever.
+inline QCoro::Task<Collected> collectTask(QCoro::AsyncGenerator<QString> pieces)
+{
+    Collected collected;
+    try {
+        QCORO_FOREACH(const QString &piece, pieces)
+        {
+            collected.pieces.append(piece);
+        }
+    } catch (const AiRequestError &error) {
+        collected.failure = error.message();
+    }
+    co_return collected;
+}
+
+inline Collected collect(QCoro::AsyncGenerator<QString> pieces)
+{
+    return QCoro::waitFor(collectTask(std::move(pieces)));
+}
+
+} // namespace AiTest

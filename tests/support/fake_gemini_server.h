@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+// A stand-in for the Gemini REST API on 127.0.0.1 (a free port), speaking the
+// real wire format: HTTP/1.1, the answer as chunked text/event-stream. Each
+// request gets the scripted reply: chunks sent as written (so a test chooses
+// where the body is cut), pauses held until resume(), a connection closed in
+// the middle. It records what every request carried.
+class FakeGeminiServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Step
+    {
+        enum class Kind { Send, Pause, Close };
+        Kind kind = Kind::Send;
+        QByteArray bytes; // Send: one chunk of the body, as one chunk on the wire
+    };
+
+    struct Reply
+    {
+        int status = 200;
+        QByteArray reason = "OK";
+        QByteArray contentType = "text/event-stream";
+        bool silent = false; // read the request, never answer
+        QList<Step> steps;
+    };
+
+    struct Request
+    {
+        QByteArray requestLine; // "POST /path?query HTTP/1.1"
+        QList<std::pair<QByteArray, QByteArray>> headers; // names in lower case
+        QByteArray body;
+
+        QByteArray header(QByteArrayView name) const;
+        bool hasHeader(QByteArrayView name) const;
+    };
+
+    explicit FakeGeminiServer(QObject *parent = nullptr);
+    ~FakeGeminiServer() override;
+
+    // "http://127.0.0.1:<port>", for PAWLET_GEMINI_BASE_URL.
+    QString baseUrl() const;
+
+    void setReply(Reply reply) { m_reply = std::move(reply); }
+    const QList<Request> &requests() const { return m_requests; }
+    int openConnections() const { return int(m_connections.size()); }
+
+    // Continues every reply held at a Pause.
+    void resume();
+
+    // Building blocks for replies.
+    static Step send(QByteArray bytes) { return {Step::Kind::Send, std::move(bytes)}; }
+    static Step pause() { return {Step::Kind::Pause, {}}; }
+    static Step close() { return {Step::Kind::Close, {}}; }
+    // One event as the service sends it: "data: {candidates…}" and a blank line.
+    static QByteArray event(const QString &text);
+    // `body` cut at the given byte offsets, each piece one Send.
+    static QList<Step> split(const QByteArray &body, const QList<qsizetype> &cuts);
+
+signals:
+    void requestReceived();
+    void chunkSent();
+    void connectionClosed();
+
+private:
+    struct Connection
+    {
+        QByteArray received;
+        qsizetype nextStep = -1; // -1: request still coming in
+        Reply reply;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket *socket);
+    void answer(QTcpSocket *socket);
+    void runSteps(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    Reply m_reply;
+    QList<Request> m_requests;
+    QHash<QTcpSocket *, Connection> m_connections;
+};
