@@ -134,6 +134,33 @@ private slots:
         QVERIFY(!request.body.contains(AiTest::apiKey.toUtf8()));
     }
 
+    void baseUrlGivesSchemeHostAndPortOnly()
+    {
+        qputenv("PAWLET_GEMINI_BASE_URL", (m_server->baseUrl() + u"/gateway/v9?alt=json"_s).toUtf8());
+        QCOMPARE(chat().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 1);
+        QCOMPARE(m_server->requests().first().requestLine,
+                 QByteArray("POST /v1beta/models/gemini-2.5-flash:streamGenerateContent?alt=sse HTTP/1.1"));
+    }
+
+    void unusableBaseUrlSendsNothing_data()
+    {
+        QTest::addColumn<QString>("baseUrl"); // %1: the server's host and port
+        QTest::newRow("other scheme") << u"ftp://%1"_s;
+        QTest::newRow("no scheme") << u"%1"_s;
+        QTest::newRow("no host") << u"http://"_s;
+        QTest::newRow("not an address") << u"http://%1 /"_s;
+    }
+
+    void unusableBaseUrlSendsNothing()
+    {
+        QFETCH(QString, baseUrl);
+        const QString server = QUrl(m_server->baseUrl()).authority();
+        qputenv("PAWLET_GEMINI_BASE_URL", baseUrl.replace(u"%1"_s, server).toUtf8());
+        QCOMPARE(chat(), QStringList{AiErrorText::unreachable()});
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
     void pieces_data()
     {
         using S = FakeGeminiServer;
