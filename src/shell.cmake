@@ -10,6 +10,7 @@ target_sources(pawlet_core PRIVATE
     pet/pet_window_state.cpp pet/pet_window_state.h
     pet/window_placement.cpp pet/window_placement.h
     ui/theme.cpp ui/theme.h
+    ui/ai_settings_section_state.cpp ui/ai_settings_section_state.h
     platform/window_hints.h
 )
 if(WIN32)
@@ -25,6 +26,7 @@ endif()
 list(APPEND PAWLET_QML_FILES
     ui/qml/Main.qml
     pet/qml/PetWindow.qml
+    ui/qml/AiSettingsSection.qml
     ui/qml/controls/PawletButton.qml
     ui/qml/controls/PawletCard.qml
     ui/qml/controls/PawletOutlinedButton.qml

@@ -110,6 +110,9 @@ Rectangle {
             Column {
                 objectName: "aiSlot"
                 width: parent.width
+                AiSettingsSection {
+                    onSnackBar: message => snackBar.show(message)
+                }
             }
             BlockDivider {}
 

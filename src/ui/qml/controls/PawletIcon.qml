@@ -25,7 +25,8 @@ Text {
         "edit": "\u270E",
         "delete": "\u{1F5D1}",
         "back": "\u2190",
-        "forward": "\u276F"
+        "forward": "\u276F",
+        "wifi": "\u{1F4F6}"
     })
     // Two of the symbols read best as bold monospaced text.
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"
