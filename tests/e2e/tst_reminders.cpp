@@ -77,12 +77,17 @@ QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
     return {xy[0].toInt(), xy[1].trimmed().toInt()};
 }
 
-void click(const QString &role, const QString &name, int button = 1)
+// False when no such control shows up.
+bool click(const QString &role, const QString &name, int button = 1)
 {
     const QPoint at = control(role, name);
-    QVERIFY2(!at.isNull(), qPrintable(u"no %1 named %2"_s.arg(role, name)));
+    if (at.isNull()) {
+        qWarning("no %s named %s", qPrintable(role), qPrintable(name));
+        return false;
+    }
     PawletProcess::xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
     PawletProcess::xdotool({u"click"_s, QString::number(button)});
+    return true;
 }
 
 void pressDown(int times)
@@ -169,30 +174,30 @@ private slots:
         PawletProcess::xdotool({u"click"_s, u"3"_s});
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
 
-        click(u"push button"_s, u"Manage"_s);
-        click(u"push button"_s, u"Manage Reminders"_s);
+        QVERIFY(click(u"push button"_s, u"Manage"_s));
+        QVERIFY(click(u"push button"_s, u"Manage Reminders"_s));
         QVERIFY(!control(u"label"_s, u"No reminders yet.\nTap + to add one!"_s).isNull());
 
         // The dialog opens on the next whole hour; the pickers move it to a minute ahead.
         const QDateTime opened = QDateTime::currentDateTime();
-        click(u"push button"_s, u"Add Reminder"_s);
-        click(u"text"_s, u"Title"_s);
+        QVERIFY(click(u"push button"_s, u"Add Reminder"_s));
+        QVERIFY(click(u"text"_s, u"Title"_s));
         PawletProcess::xdotool({u"type"_s, title});
 
         const QDateTime target = opened.addSecs(60);
         const QDateTime initial = opened.addSecs(3600);
-        click(u"push button"_s, u"Pick date"_s);
+        QVERIFY(click(u"push button"_s, u"Pick date"_s));
         const QDate day = target.date();
-        click(u"push button"_s, u"%1/%2/%3"_s.arg(day.day()).arg(day.month()).arg(day.year()));
-        click(u"push button"_s, u"OK"_s);
+        QVERIFY(click(u"push button"_s, u"%1/%2/%3"_s.arg(day.day()).arg(day.month()).arg(day.year())));
+        QVERIFY(click(u"push button"_s, u"OK"_s));
 
-        click(u"push button"_s, u"Pick time"_s);
-        click(u"spin button"_s, u"Hour"_s);
+        QVERIFY(click(u"push button"_s, u"Pick time"_s));
+        QVERIFY(click(u"spin button"_s, u"Hour"_s));
         pressDown((target.time().hour() - initial.time().hour() + 24) % 24);
-        click(u"spin button"_s, u"Minute"_s);
+        QVERIFY(click(u"spin button"_s, u"Minute"_s));
         pressDown(target.time().minute());
-        click(u"push button"_s, u"OK"_s);
-        click(u"push button"_s, u"Save"_s);
+        QVERIFY(click(u"push button"_s, u"OK"_s));
+        QVERIFY(click(u"push button"_s, u"Save"_s));
 
         QVERIFY(!control(u"list item"_s, title).isNull());
         Store store(pawlet.databasePath());

@@ -183,6 +183,10 @@ Rectangle {
     T.Popup {
         id: confirm
         parent: T.Overlay.overlay
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                contentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 contentHeight + topPadding + bottomPadding)
         anchors.centerIn: parent
         width: parent ? Math.min(parent.width - 48, 320) : 300
         modal: true

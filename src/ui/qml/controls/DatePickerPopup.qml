@@ -35,6 +35,10 @@ T.Popup {
     }
     function keyOf(year, month0, day) { return year * 10000 + (month0 + 1) * 100 + day }
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(320, parent ? parent.width - 24 : 320)
@@ -90,6 +94,7 @@ T.Popup {
 
         DayOfWeekRow {
             width: parent.width
+            height: 20
             locale: grid.locale
             Accessible.ignored: true
             delegate: Text {
@@ -105,6 +110,8 @@ T.Popup {
         MonthGrid {
             id: grid
             width: parent.width
+            // The grid sizes its cells from its own height, so it needs one.
+            height: 6 * 34 + 5 * spacing
             year: picker.shownYear
             month: picker.shownMonth
             spacing: 2

@@ -21,6 +21,10 @@ T.Popup {
         hours.forceActiveFocus()
     }
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(260, parent ? parent.width - 24 : 260)
@@ -46,16 +50,19 @@ T.Popup {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.SpinBox
         Accessible.description: String(currentIndex)
-        delegate: Text {
-            required property int index
-            text: index < 10 ? "0" + index : String(index)
-            font.family: picker.theme.bodyFamily
-            font.pixelSize: 20
-            font.bold: index === wheel.currentIndex
-            color: picker.theme.onSurface
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        // Spelled out: inside an inline component the implicit wrapping fails.
+        delegate: Component {
+            Text {
+                required property int index
+                text: index < 10 ? "0" + index : String(index)
+                font.family: picker.theme.bodyFamily
+                font.pixelSize: 20
+                font.bold: index === wheel.currentIndex
+                color: picker.theme.onSurface
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         Rectangle {
             anchors.centerIn: parent
