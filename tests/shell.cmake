@@ -2,3 +2,4 @@
 pawlet_test(tst_animation_state LABEL unit SOURCES unit/tst_animation_state.cpp)
 pawlet_test(tst_pet LABEL unit SOURCES unit/tst_pet.cpp)
 pawlet_test(tst_pet_window LABEL e2e SOURCES e2e/tst_pet_window.cpp support/pawlet_process.h DEPENDS pawlet)
+pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/fake_gemini_server.cpp support/fake_gemini_server.h support/pawlet_process.h DEPENDS pawlet)

@@ -39,9 +39,12 @@ public:
         process.setArguments({QStringLiteral(PAWLET_BINARY)});
     }
 
+    void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+
     void start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(m_extraEnv);
         env.insert(QStringLiteral("HOME"), home());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process.setProcessEnvironment(env);
@@ -104,5 +107,6 @@ public:
 private:
     QTemporaryDir homeDir;
     QString m_home;
+    QProcessEnvironment m_extraEnv;
     QByteArray errorOutput;
 };

@@ -1,0 +1,103 @@
+// The API key block of the real program, driven through the accessibility bus
+// like a user: store a key, then "Test Connection" against a local Gemini stand-in.
+#include "fake_gemini_server.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
+
+// Centre of the control with this role and accessible name, once it shows.
+QPoint findControl(const QString &role, const QString &name)
+{
+    QProcess find;
+    find.start(QStringLiteral("/usr/bin/python3"), {atspi, QStringLiteral("find"), role, name, QStringLiteral("15")});
+    // Keep the event loop turning: the Gemini stand-in lives in this process.
+    QTest::qWaitFor([&] { return find.state() == QProcess::NotRunning; }, 30000);
+    const QStringList xy = QString::fromLatin1(find.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].trimmed().toInt()) : QPoint();
+}
+
+void clickAt(const QPoint &p, const QString &button = QStringLiteral("1"))
+{
+    PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                            QStringLiteral("click"), button});
+}
+
+void click(const QString &role, const QString &name)
+{
+    const QPoint at = findControl(role, name);
+    QVERIFY2(!at.isNull(), qPrintable(name));
+    clickAt(at);
+}
+
+} // namespace
+
+class TestAiSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), QStringLiteral("true"));
+    }
+    void cleanupTestCase() { TestKeyring::removeAll(); }
+
+    void testConnectionShowsTheServersVerdict()
+    {
+        FakeGeminiServer server;
+        server.setReply({200, "OK", "application/json", false, {FakeGeminiServer::send("{}")}});
+        PawletProcess pawlet;
+        pawlet.setEnvironment(QStringLiteral("PAWLET_GEMINI_BASE_URL"), server.baseUrl());
+        pawlet.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        pawlet.start();
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000);
+        QTRY_COMPARE(PawletProcess::windowGeometry(window).topLeft(), QPoint(100, 100));
+
+        clickAt(QPoint(175, 175), QStringLiteral("3"));
+        click(QStringLiteral("push button"), QStringLiteral("Manage"));
+        QVERIFY(!findControl(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
+        // The block sits below the shortcuts and reminders: scroll it into view.
+        const QRect settings = PawletProcess::windowGeometry(window);
+        for (int i = 0; i < 8; ++i)
+            clickAt(settings.center(), QStringLiteral("5"));
+
+        click(QStringLiteral("push button"), QStringLiteral("Change API key"));
+        PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
+                                QStringLiteral("  AIzaSyE2E0000KEY9  ")});
+        click(QStringLiteral("push button"), QStringLiteral("Save"));
+        QVERIFY(!findControl(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
+        QProcess lookup;
+        lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
+                                                      QStringLiteral("Pawlet"), QStringLiteral("user"),
+                                                      QStringLiteral("gemini_api_key")});
+        QVERIFY(lookup.waitForFinished());
+        QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSyE2E0000KEY9"));
+
+        click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
+        QVERIFY(!findControl(QStringLiteral("label"),
+                             QStringLiteral("✓ Connected to gemini-2.5-flash successfully!")).isNull());
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().header("x-goog-api-key"), QByteArray("AIzaSyE2E0000KEY9"));
+        QVERIFY(!server.requests().first().requestLine.contains("AIzaSyE2E0000KEY9"));
+
+        server.setReply({401, "Unauthorized", "application/json", false, {FakeGeminiServer::send("{}")}});
+        click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
+        QVERIFY(!findControl(QStringLiteral("label"),
+                             QStringLiteral("✗ Invalid API key — check your Gemini key")).isNull());
+
+        // Nothing the program printed carries the key.
+        QVERIFY(!pawlet.stderrText().contains(QStringLiteral("AIzaSyE2E0000KEY9")));
+        QVERIFY(!pawlet.process.readAllStandardOutput().contains("AIzaSyE2E0000KEY9"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAiSettings)
+#include "tst_ai_settings.moc"
