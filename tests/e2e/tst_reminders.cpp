@@ -179,6 +179,7 @@ private slots:
         QVERIFY(!control(u"label"_s, u"No reminders yet.\nTap + to add one!"_s).isNull());
 
         // The dialog opens on the next whole hour; the pickers move it to a minute ahead.
+        // The time wheels reach the accessibility bus as fillers whatever role they are given.
         const QDateTime opened = QDateTime::currentDateTime();
         QVERIFY(click(u"push button"_s, u"Add Reminder"_s));
         QVERIFY(click(u"text"_s, u"Title"_s));
@@ -192,9 +193,9 @@ private slots:
         QVERIFY(click(u"push button"_s, u"OK"_s));
 
         QVERIFY(click(u"push button"_s, u"Pick time"_s));
-        QVERIFY(click(u"spin button"_s, u"Hour"_s));
+        QVERIFY(click(u"filler"_s, u"Hour"_s));
         pressDown((target.time().hour() - initial.time().hour() + 24) % 24);
-        QVERIFY(click(u"spin button"_s, u"Minute"_s));
+        QVERIFY(click(u"filler"_s, u"Minute"_s));
         pressDown(target.time().minute());
         QVERIFY(click(u"push button"_s, u"OK"_s));
         QVERIFY(click(u"push button"_s, u"Save"_s));

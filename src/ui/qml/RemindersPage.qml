@@ -66,6 +66,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: pageState.emptyEmoji
             font.pixelSize: 48
+            // Drawn from a one-colour symbol font: follow the text colour of the look.
+            color: page.theme.onSurface
             Accessible.ignored: true
         }
         Text {

@@ -50,6 +50,12 @@ T.Popup {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.SpinBox
         Accessible.description: String(currentIndex)
+        // Keyboard users turn the wheel with the arrow keys; a click gives it the keys.
+        Keys.onUpPressed: currentIndex = (currentIndex + count - 1) % count
+        Keys.onDownPressed: currentIndex = (currentIndex + 1) % count
+        TapHandler {
+            onTapped: wheel.forceActiveFocus()
+        }
         // Spelled out: inside an inline component the implicit wrapping fails.
         delegate: Component {
             Text {
