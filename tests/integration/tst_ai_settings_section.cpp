@@ -1,0 +1,71 @@
+// The API key block's logic against the real keyring; one case runs on a bus
+// without any keyring to show a failed save is told, not swallowed.
+#include "keyring.h"
+#include "ui/ai_settings_section_state.h"
+
+#include <QtTest>
+
+class TestAiSettingsSection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { REQUIRE_TEST_SERVICES(); }
+
+    void savingTrimsMasksAndTells()
+    {
+        TestKeyring::removeAll();
+        AiSettingsSectionState section;
+        QSignalSpy changed(&section, &AiSettingsSectionState::changed);
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(section.maskedKey(), QStringLiteral("Not set"));
+        QVERIFY(!section.keySet());
+
+        section.toggleEditing();
+        QCOMPARE(section.subtitle(), QStringLiteral("Enter key below…"));
+        QCOMPARE(section.editButtonText(), QStringLiteral("Cancel"));
+        QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
+        section.saveKey(QStringLiteral("   \t "));
+        QVERIFY(snack.isEmpty());
+        QVERIFY(section.editing());
+        // Keyring jobs run in order, so a blank save that had gone out would show
+        // up below as a second snack bar before this one.
+
+        section.saveKey(QStringLiteral("  AIzaSyUnit5678  "));
+        QTRY_COMPARE(snack.size(), 1);
+        QCOMPARE(snack.first().first().toString(), QStringLiteral("API key saved securely ✓"));
+        QCOMPARE(section.maskedKey(), QStringLiteral("****5678"));
+        QVERIFY(section.keySet());
+        QVERIFY(!section.editing());
+        QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyUnit5678"));
+    }
+
+    void testWithoutAKeySendsNothing()
+    {
+        TestKeyring::removeAll();
+        AiSettingsSectionState section;
+        section.testConnection();
+        QVERIFY(section.testing());
+        QTRY_VERIFY(!section.testing());
+        QCOMPARE(section.testResult(), QStringLiteral("✗ No API key set"));
+        QVERIFY(!section.testSucceeded());
+    }
+
+    // Run on a bus without a keyring (see tests/shell.cmake).
+    void failedSaveIsReported()
+    {
+        if (!qEnvironmentVariableIsSet("PAWLET_EMPTY_BUS"))
+            QSKIP("runs on the empty bus only");
+        AiSettingsSectionState section;
+        section.toggleEditing();
+        QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
+        section.saveKey(QStringLiteral("AIzaSyNoKeyring"));
+        QTRY_COMPARE(snack.size(), 1);
+        QVERIFY2(snack.first().first().toString().contains(QStringLiteral("system keyring")),
+                 qPrintable(snack.first().first().toString()));
+        QVERIFY(section.editing()); // the typed key is still there to retry
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAiSettingsSection)
+#include "tst_ai_settings_section.moc"
