@@ -6,3 +6,4 @@ pawlet_test(tst_api_service LABEL integration SOURCES integration/tst_api_servic
     DEPENDS tst_connection_test)
 pawlet_test(tst_api_no_keyring LABEL integration SOURCES integration/tst_api_no_keyring.cpp ${ai_fake_server}
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
+pawlet_test(tst_sse_event_json LABEL unit SOURCES unit/tst_sse_event_json.cpp)

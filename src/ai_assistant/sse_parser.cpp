@@ -1,8 +1,6 @@
 #include "sse_parser.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "gemini_event_json.h"
 
 namespace {
 
@@ -28,28 +26,12 @@ bool isAscii(char c)
     return static_cast<unsigned char>(c) < 0x80;
 }
 
-// The first text part of the first candidate, if the payload is the JSON the
-// service sends and that text is not empty.
 std::optional<QString> fragmentOf(QByteArrayView payload)
 {
-    QByteArray json = QByteArray::fromRawData(payload.data(), payload.size());
-    if (!payload.isValidUtf8())
-        json = QString::fromUtf8(payload).toUtf8(); // malformed bytes become U+FFFD, the rest stays readable
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonArray candidates = document.object().value(QLatin1String("candidates")).toArray();
-    if (candidates.isEmpty())
-        return std::nullopt;
-    const QJsonValue content = candidates.first().toObject().value(QLatin1String("content"));
-    const QJsonArray parts = content.toObject().value(QLatin1String("parts")).toArray();
-    if (parts.isEmpty())
-        return std::nullopt;
-    const QJsonValue text = parts.first().toObject().value(QLatin1String("text"));
-    if (!text.isString() || text.toString().isEmpty())
-        return std::nullopt;
-    return text.toString();
+    if (payload.isValidUtf8())
+        return GeminiEventJson::answerFragment(payload);
+    // Malformed bytes become U+FFFD; the rest of the line stays readable.
+    return GeminiEventJson::answerFragment(QString::fromUtf8(payload).toUtf8());
 }
 
 std::optional<SseEvent> interpret(QByteArrayView line)

@@ -1,0 +1,154 @@
+// The chat's streaming path: how fast the event-stream parser reads a long
+// recorded answer, and how long a piece takes from the server's write to its
+// hand-over, against the same path with the parsing and hand-over left out.
+#include "ai_assistant/answer_stream.h"
+#include "ai_assistant/gemini_body.h"
+#include "ai_assistant/gemini_endpoint.h"
+#include "ai_assistant/sse_parser.h"
+#include "bench_timer.h"
+#include "fake_gemini_server.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <vector>
+
+namespace {
+
+constexpr int latencySamples = 400;
+constexpr int warmUpSamples = 20; // the first pieces pay for connecting
+
+// About 64 MB of events shaped like the service's, texts of varied length with
+// some non-ASCII, framed with CRLF like the real stream.
+QByteArray recordedStream(int &pieces)
+{
+    QByteArray stream;
+    pieces = 0;
+    while (stream.size() < 64 * 1024 * 1024) {
+        const QString text = QStringLiteral("Piece %1 of the answer, *wags tail* — with a little more text ").arg(pieces)
+                                 .repeated(1 + pieces % 4) + QStringLiteral("🐾\n");
+        stream += FakeGeminiServer::event(text);
+        ++pieces;
+    }
+    stream += "data: [DONE]\r\n\r\n";
+    return stream;
+}
+
+double parseMegabytesPerSecond()
+{
+    int expected = 0;
+    const QByteArray stream = recordedStream(expected);
+    constexpr qsizetype chunk = 16 * 1024; // about what one network read delivers
+    std::vector<double> rates;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        SseParser parser;
+        int pieces = 0;
+        bool done = false;
+        for (qsizetype at = 0; at < stream.size() && !done; at += chunk) {
+            parser.append(QByteArrayView(stream).sliced(at, std::min(chunk, stream.size() - at)));
+            while (auto event = parser.next()) {
+                if (event->kind == SseEvent::Kind::Done) {
+                    done = true;
+                    break;
+                }
+                ++pieces;
+            }
+        }
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (pieces != expected || !done)
+            qFatal("bench_ai: parsed %d of %d pieces", pieces, expected);
+        rates.push_back(double(stream.size()) / (1024.0 * 1024.0) / seconds);
+    }
+    std::sort(rates.begin(), rates.end());
+    return rates[rates.size() / 2];
+}
+
+FakeGeminiServer::Reply pausedAfterEachEvent()
+{
+    FakeGeminiServer::Reply reply;
+    for (int i = 0; i < latencySamples; ++i) {
+        reply.steps.append(FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("piece %1 ").arg(i))));
+        reply.steps.append(FakeGeminiServer::pause());
+    }
+    return reply;
+}
+
+std::unique_ptr<HttpExchange> startExchange()
+{
+    return std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(QStringLiteral("bench-key")), GeminiBody::ping(),
+                                          std::chrono::seconds(60));
+}
+
+// Times from each chunk's write to the moment `took` sees it; the server sends
+// the next chunk only then, so every sample is one chunk alone on the wire.
+struct LatencyProbe
+{
+    FakeGeminiServer server;
+    QElapsedTimer clock;
+    qint64 sentAt = 0;
+    std::vector<double> micros;
+
+    LatencyProbe()
+    {
+        clock.start();
+        QObject::connect(&server, &FakeGeminiServer::chunkSent, [this] { sentAt = clock.nsecsElapsed(); });
+        server.setReply(pausedAfterEachEvent());
+        qputenv(GeminiEndpoint::baseUrlVariable, server.baseUrl().toUtf8());
+    }
+
+    void took()
+    {
+        micros.push_back(double(clock.nsecsElapsed() - sentAt) / 1000.0);
+        server.resume();
+    }
+
+    double median()
+    {
+        if (micros.size() != size_t(latencySamples))
+            qFatal("bench_ai: %zu of %d chunks arrived", micros.size(), latencySamples);
+        std::vector<double> steady(micros.begin() + warmUpSamples, micros.end());
+        std::sort(steady.begin(), steady.end());
+        return steady[steady.size() / 2];
+    }
+};
+
+QCoro::Task<double> handOverMicros()
+{
+    LatencyProbe probe;
+    QCORO_FOREACH(const QString &piece, readAnswer(startExchange()))
+    {
+        if (!piece.startsWith(QLatin1String("piece ")))
+            qFatal("bench_ai: unexpected piece %s", qPrintable(piece));
+        probe.took();
+    }
+    co_return probe.median();
+}
+
+// The same exchange read as raw bytes: what the network path costs by itself.
+QCoro::Task<double> rawReadMicros()
+{
+    LatencyProbe probe;
+    auto exchange = startExchange();
+    while (!exchange->isFinished()) {
+        co_await exchange->activity();
+        if (!exchange->takeReceived().isEmpty())
+            probe.took();
+    }
+    co_return probe.median();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    report("ai_sse_parse_throughput", parseMegabytesPerSecond(), "MB/s");
+    const double raw = QCoro::waitFor(rawReadMicros());
+    const double handOver = QCoro::waitFor(handOverMicros());
+    report("ai_chunk_to_raw_read_median", raw, "us");
+    report("ai_chunk_to_piece_median", handOver, "us");
+    report("ai_hand_over_added", handOver - raw, "us");
+    return 0;
+}
