@@ -16,7 +16,7 @@ QPoint findControl(const QString &role, const QString &name)
     QProcess find;
     find.start(QStringLiteral("/usr/bin/python3"), {atspi, QStringLiteral("find"), role, name, QStringLiteral("15")});
     // Keep the event loop turning: the Gemini stand-in lives in this process.
-    QTest::qWaitFor([&] { return find.state() == QProcess::NotRunning; }, 30000);
+    (void)QTest::qWaitFor([&] { return find.state() == QProcess::NotRunning; }, 30000);
     const QStringList xy = QString::fromLatin1(find.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
     return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].trimmed().toInt()) : QPoint();
 }
