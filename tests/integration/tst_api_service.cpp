@@ -228,7 +228,9 @@ private slots:
         QTest::newRow("403") << 403 << QByteArray("Forbidden") << AiErrorText::invalidApiKey();
         QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << AiErrorText::rateLimited();
         QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << AiErrorText::unreachable();
-        QTest::newRow("refused connection") << 0 << QByteArray() << AiErrorText::unreachable();
+        QTest::newRow("refused connection") << AiTest::refusedConnection << QByteArray() << AiErrorText::unreachable();
+        QTest::newRow("untrusted certificate") << AiTest::untrustedCertificate << QByteArray()
+                                               << AiErrorText::unreachable();
     }
 
     void statusTable()
@@ -238,8 +240,7 @@ private slots:
         QFETCH(QString, piece);
         // The error body looks like an answer: it must never be read as one.
         m_server->setReply({status, reason, "application/json", false, {FakeGeminiServer::send(recordedAnswer)}});
-        if (status == 0)
-            AiTest::pointAtClosedPort();
+        const auto elsewhere = AiTest::pointFor(status, *m_server);
         QCOMPARE(chat(), QStringList{piece});
     }
 

@@ -32,7 +32,7 @@ private slots:
 
     void verdicts_data()
     {
-        QTest::addColumn<int>("status"); // 0: nothing listens
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("reason");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<bool>("success");
@@ -46,7 +46,11 @@ private slots:
         QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << u"✗ Error 429: Too Many Requests"_s << false;
         QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << u"✗ Error 500: Internal Server Error"_s
                              << false;
-        QTest::newRow("refused") << 0 << QByteArray() << u"✗ Error null: Connection refused"_s << false;
+        QTest::newRow("refused") << AiTest::refusedConnection << QByteArray() << u"✗ Error null: Connection refused"_s
+                                 << false;
+        QTest::newRow("untrusted certificate")
+            << AiTest::untrustedCertificate << QByteArray()
+            << u"✗ Error null: SSL handshake failed: The certificate is self-signed, and untrusted"_s << false;
     }
 
     void verdicts()
@@ -56,8 +60,7 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(bool, success);
         m_server->setReply({status, reason, "application/json", false, {FakeGeminiServer::send("{}")}});
-        if (status == 0)
-            AiTest::pointAtClosedPort();
+        const auto elsewhere = AiTest::pointFor(status, *m_server);
         const QString result = run();
         QCOMPARE(result, verdict);
         QCOMPARE(AiConnectionTest::isSuccess(result), success);

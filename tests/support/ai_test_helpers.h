@@ -53,6 +53,14 @@ inline std::unique_ptr<FakeGeminiServer> serverWithKey()
     return server;
 }
 
+// Table rows name a status, or one of these ways of getting no answer at all.
+constexpr int refusedConnection = 0;
+constexpr int untrustedCertificate = -1;
+
+// Points every request where a row's `status` says; for the statuses the
+// scripted `server` answers with, at `server`. Returns what must stay alive.
+inline std::unique_ptr<FakeGeminiServer> pointFor(int status, const FakeGeminiServer &server);
+
 // Every request of this process goes to a port where nothing listens.
 inline void pointAtClosedPort()
 {
@@ -61,6 +69,21 @@ inline void pointAtClosedPort()
     const quint16 port = probe.serverPort();
     probe.close();
     qputenv("PAWLET_GEMINI_BASE_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
+}
+
+inline std::unique_ptr<FakeGeminiServer> pointFor(int status, const FakeGeminiServer &server)
+{
+    if (status == refusedConnection) {
+        pointAtClosedPort();
+        return nullptr;
+    }
+    if (status == untrustedCertificate) {
+        auto tls = std::make_unique<FakeGeminiServer>(FakeGeminiServer::Transport::SelfSignedTls);
+        pointAt(*tls);
+        return tls;
+    }
+    pointAt(server);
+    return nullptr;
 }
 
 // What a sequence gave: its pieces, and the failure that ended it, if any.

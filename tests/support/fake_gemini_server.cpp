@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 
 QByteArray FakeGeminiServer::Request::header(QByteArrayView name) const
@@ -21,11 +23,48 @@ bool FakeGeminiServer::Request::hasHeader(QByteArrayView name) const
     return false;
 }
 
-FakeGeminiServer::FakeGeminiServer(QObject *parent) : QObject(parent)
+namespace {
+
+// A throwaway self-signed certificate for 127.0.0.1 (valid until 2126) and its
+// key: good for nothing but being refused.
+constexpr const char *selfSignedCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkDCCATagAwIBAgIUN/qOAg/eJIWLU6D+2tgWWGt8KQ4wCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxNzAyMTA1OFoYDzIxMjYxMTIz
+MDIxMDU4WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQ4cAJT4U938J9ETFmr6JUWcIW9ed2pO0CgKkYpDCJ716aX9V1pwMyT
+CxxMRCx9izfeuge1tPdTD+IwpchlafNXo2QwYjAdBgNVHQ4EFgQUqhrd56cP6rS8
+Ag43U7PLmzUieaEwHwYDVR0jBBgwFoAUqhrd56cP6rS8Ag43U7PLmzUieaEwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC
+IQCxL3rJ95+QIRFgphQbjnsv97SkXmk9shcyER2OACokuQIgcDrsxNTSIa/9E4h8
+Ba8H8D6fhSL3X79EjfhWM4+1PDU=
+-----END CERTIFICATE-----
+)";
+constexpr const char *selfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgB2usghdmJaMPmaNK
+kew3Tfj1C7TXXr/xD/CRXz1nJc2hRANCAAQ4cAJT4U938J9ETFmr6JUWcIW9ed2p
+O0CgKkYpDCJ716aX9V1pwMyTCxxMRCx9izfeuge1tPdTD+IwpchlafNX
+-----END PRIVATE KEY-----
+)";
+
+std::unique_ptr<QTcpServer> makeServer(FakeGeminiServer::Transport transport)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeGeminiServer::onNewConnection);
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
-        qFatal("fake Gemini server cannot listen: %s", qPrintable(m_server.errorString()));
+    if (transport == FakeGeminiServer::Transport::Plain)
+        return std::make_unique<QTcpServer>();
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(selfSignedCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(selfSignedKey), QSsl::Ec));
+    server->setSslConfiguration(tls);
+    return server;
+}
+
+} // namespace
+
+FakeGeminiServer::FakeGeminiServer(Transport transport) : m_server(makeServer(transport))
+{
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeGeminiServer::onNewConnection);
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        qFatal("fake Gemini server cannot listen: %s", qPrintable(m_server->errorString()));
 }
 
 FakeGeminiServer::~FakeGeminiServer()
@@ -40,7 +79,8 @@ FakeGeminiServer::~FakeGeminiServer()
 
 QString FakeGeminiServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    const bool tls = qobject_cast<QSslServer *>(m_server.get()) != nullptr;
+    return QStringLiteral("%1://127.0.0.1:%2").arg(tls ? QLatin1String("https") : QLatin1String("http")).arg(m_server->serverPort());
 }
 
 QByteArray FakeGeminiServer::event(const QString &text)
@@ -83,7 +123,7 @@ void FakeGeminiServer::resume()
 
 void FakeGeminiServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         m_connections.insert(socket, Connection{});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
+#include <memory>
 
 class QTcpSocket;
 
@@ -46,10 +47,15 @@ public:
         bool hasHeader(QByteArrayView name) const;
     };
 
-    explicit FakeGeminiServer(QObject *parent = nullptr);
+    enum class Transport {
+        Plain,
+        SelfSignedTls, // HTTPS with a certificate no client may trust
+    };
+
+    explicit FakeGeminiServer(Transport transport = Transport::Plain);
     ~FakeGeminiServer() override;
 
-    // "http://127.0.0.1:<port>", for PAWLET_GEMINI_BASE_URL.
+    // "http://127.0.0.1:<port>" (https for TLS), for PAWLET_GEMINI_BASE_URL.
     QString baseUrl() const;
 
     void setReply(Reply reply) { m_reply = std::move(reply); }
@@ -86,7 +92,7 @@ private:
     void answer(QTcpSocket *socket);
     void runSteps(QTcpSocket *socket);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     Reply m_reply;
     QList<Request> m_requests;
     QHash<QTcpSocket *, Connection> m_connections;
