@@ -15,6 +15,9 @@ QNetworkRequest jsonPost(const QString &method, const QString &query, const QStr
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     // In a header, not the query: proxies, server logs and crash reports keep URLs.
     request.setRawHeader("x-goog-api-key", apiKey.toUtf8());
+    // Qt sends every header again to wherever a redirect points: followed only
+    // within the same origin, so the key never reaches another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     return request;
 }

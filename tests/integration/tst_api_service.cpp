@@ -143,6 +143,18 @@ private slots:
                  QByteArray("POST /v1beta/models/gemini-2.5-flash:streamGenerateContent?alt=sse HTTP/1.1"));
     }
 
+    void redirectsStayWithinTheOrigin()
+    {
+        FakeGeminiServer elsewhere;
+        elsewhere.setReply({200, "OK", "text/event-stream", false, {FakeGeminiServer::send(recordedAnswer)}});
+        m_server->queueReply({307, "Temporary Redirect", "text/plain", false, {}, "/v1beta/moved?alt=sse"});
+        m_server->queueReply({307, "Temporary Redirect", "text/plain", false, {}, elsewhere.baseUrl().toUtf8() + "/x"});
+        QCOMPARE(chat(), QStringList{AiErrorText::unreachable()});
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().last().requestLine, QByteArray("POST /v1beta/moved?alt=sse HTTP/1.1"));
+        QVERIFY(elsewhere.requests().isEmpty()); // the key never left for another origin
+    }
+
     void unusableBaseUrlSendsNothing_data()
     {
         QTest::addColumn<QString>("baseUrl"); // %1: the server's host and port

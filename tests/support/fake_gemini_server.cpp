@@ -162,7 +162,7 @@ void FakeGeminiServer::onReadyRead(QTcpSocket *socket)
         return;
     request.body = connection.received.mid(headEnd + 4, contentLength);
     m_requests.append(request);
-    connection.reply = m_reply;
+    connection.reply = m_queued.isEmpty() ? m_reply : m_queued.takeFirst();
     connection.nextStep = 0;
     emit requestReceived();
     answer(socket);
@@ -175,6 +175,7 @@ void FakeGeminiServer::answer(QTcpSocket *socket)
         return;
     socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n" +
                   "Content-Type: " + reply.contentType + "\r\n" +
+                  (reply.location.isEmpty() ? QByteArray() : "Location: " + reply.location + "\r\n") +
                   "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
     runSteps(socket);
 }

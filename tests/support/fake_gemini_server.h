@@ -35,6 +35,7 @@ public:
         QByteArray contentType = "text/event-stream";
         bool silent = false; // read the request, never answer
         QList<Step> steps;
+        QByteArray location = {}; // sent as the Location header, for redirects
     };
 
     struct Request
@@ -58,7 +59,10 @@ public:
     // "http://127.0.0.1:<port>" (https for TLS), for PAWLET_GEMINI_BASE_URL.
     QString baseUrl() const;
 
+    // The reply to every request, after any queued ones.
     void setReply(Reply reply) { m_reply = std::move(reply); }
+    // A reply for the next request only; queued ones go first, in order.
+    void queueReply(Reply reply) { m_queued.append(std::move(reply)); }
     const QList<Request> &requests() const { return m_requests; }
     int openConnections() const { return int(m_connections.size()); }
 
@@ -94,6 +98,7 @@ private:
 
     std::unique_ptr<QTcpServer> m_server;
     Reply m_reply;
+    QList<Reply> m_queued;
     QList<Request> m_requests;
     QHash<QTcpSocket *, Connection> m_connections;
 };
