@@ -1,5 +1,6 @@
 // The API key block of the real program, driven through the accessibility bus
 // like a user: store a key, then "Test Connection" against a local Gemini stand-in.
+#include "atspi_control.h"
 #include "fake_gemini_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
@@ -7,19 +8,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
-
-// Centre of the control with this role and accessible name, once it shows.
-QPoint findControl(const QString &role, const QString &name)
-{
-    QProcess find;
-    find.start(QStringLiteral("/usr/bin/python3"), {atspi, QStringLiteral("find"), role, name, QStringLiteral("15")});
-    // Keep the event loop turning: the Gemini stand-in lives in this process.
-    (void)QTest::qWaitFor([&] { return find.state() == QProcess::NotRunning; }, 30000);
-    const QStringList xy = QString::fromLatin1(find.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
-    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].trimmed().toInt()) : QPoint();
-}
 
 void clickAt(const QPoint &p, const QString &button = QStringLiteral("1"))
 {
@@ -29,7 +17,7 @@ void clickAt(const QPoint &p, const QString &button = QStringLiteral("1"))
 
 void click(const QString &role, const QString &name)
 {
-    const QPoint at = findControl(role, name);
+    const QPoint at = AtSpi::control(role, name);
     QVERIFY2(!at.isNull(), qPrintable(name));
     clickAt(at);
 }
@@ -63,7 +51,7 @@ private slots:
 
         clickAt(QPoint(175, 175), QStringLiteral("3"));
         click(QStringLiteral("push button"), QStringLiteral("Manage"));
-        QVERIFY(!findControl(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
+        QVERIFY(!AtSpi::control(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
         // The block sits below the shortcuts and reminders: scroll it into view.
         const QRect settings = PawletProcess::windowGeometry(window);
         for (int i = 0; i < 8; ++i)
@@ -73,7 +61,7 @@ private slots:
         PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
                                 QStringLiteral("  AIzaSyE2E0000KEY9  ")});
         click(QStringLiteral("push button"), QStringLiteral("Save"));
-        QVERIFY(!findControl(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
+        QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
         QProcess lookup;
         lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
                                                       QStringLiteral("Pawlet"), QStringLiteral("user"),
@@ -82,7 +70,7 @@ private slots:
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSyE2E0000KEY9"));
 
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
-        QVERIFY(!findControl(QStringLiteral("label"),
+        QVERIFY(!AtSpi::control(QStringLiteral("label"),
                              QStringLiteral("✓ Connected to gemini-2.5-flash successfully!")).isNull());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(server.requests().first().header("x-goog-api-key"), QByteArray("AIzaSyE2E0000KEY9"));
@@ -90,7 +78,7 @@ private slots:
 
         server.setReply({401, "Unauthorized", "application/json", false, {FakeGeminiServer::send("{}")}});
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
-        QVERIFY(!findControl(QStringLiteral("label"),
+        QVERIFY(!AtSpi::control(QStringLiteral("label"),
                              QStringLiteral("✗ Invalid API key — check your Gemini key")).isNull());
 
         // Nothing the program printed carries the key.

@@ -27,13 +27,6 @@ class TestPetWindow : public QObject
 {
     Q_OBJECT
 
-    QString waitForPet()
-    {
-        QString window;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000); }();
-        return window;
-    }
-
 private slots:
     void init()
     {
@@ -47,7 +40,7 @@ private slots:
         TestKeyring::remove(onboarding);
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE(PawletProcess::windowGeometry(window),
                      QRect((screenWidth - 600) / 2, (screenHeight - 500) / 2, 600, 500));
         const QString state = PawletProcess::windowProperty(window, QStringLiteral("_NET_WM_STATE"));
@@ -62,7 +55,7 @@ private slots:
     {
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE(PawletProcess::windowGeometry(window), QRect(100, 100, 150, 150));
 
         PawletProcess::xdotool({QStringLiteral("mousemove"), QStringLiteral("175"), QStringLiteral("175")});
@@ -96,7 +89,7 @@ private slots:
             Storage::closeForThread();
         }
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE(PawletProcess::windowGeometry(window),
                      QRect(screenWidth - 150, screenHeight - 150, 150, 150));
         // Only the user's own move changes the stored place.
@@ -107,7 +100,7 @@ private slots:
     {
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         PawletProcess::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         PawletProcess::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
         QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::petWindow().isEmpty(), 10000);

@@ -2,6 +2,7 @@
 // user would: found by role and accessible name, clicked with the pointer.
 #include "core/store.h"
 #include "keyring.h"
+#include "atspi_control.h"
 #include "pawlet_process.h"
 
 #include <QtTest>
@@ -12,17 +13,7 @@ namespace {
 
 const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
 
-// Centre of a showing control, or a null point when none appears in time.
-QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
-{
-    QProcess tool;
-    tool.start(u"/usr/bin/python3"_s, {atspi, u"find"_s, role, name, QString::number(waitSeconds)});
-    tool.waitForFinished(30000);
-    const QStringList xy = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ');
-    if (tool.exitCode() != 0 || xy.size() != 2)
-        return {};
-    return {xy[0].toInt(), xy[1].trimmed().toInt()};
-}
+using AtSpi::control;
 
 bool isChecked(const QString &role, const QString &name)
 {
@@ -79,13 +70,6 @@ class TestQuickAccess : public QObject
 {
     Q_OBJECT
 
-    QString waitForPet()
-    {
-        QString window;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000); }();
-        return window;
-    }
-
     void openMenu(const QString &window)
     {
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
@@ -116,7 +100,7 @@ private slots:
 
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         openMenu(window);
         QVERIFY(!control(u"push button"_s, u"Manage Shortcuts"_s).isNull());
 
@@ -155,7 +139,7 @@ private slots:
     {
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         openMenu(window);
         click(u"push button"_s, u"Manage"_s);
         QVERIFY(!control(u"push button"_s, u"Back"_s).isNull());

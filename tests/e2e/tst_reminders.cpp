@@ -4,6 +4,7 @@
 // python3-dbusmock one; its call log is shared, so each test marks its titles.
 #include "core/store.h"
 #include "keyring.h"
+#include "atspi_control.h"
 #include "pawlet_process.h"
 
 #include <QDBusArgument>
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
 const QString service = u"org.freedesktop.Notifications"_s;
 const QString objectPath = u"/org/freedesktop/Notifications"_s;
 
@@ -66,16 +66,7 @@ void clickNotification(uint id)
                {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, u"default"_s}});
 }
 
-QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
-{
-    QProcess tool;
-    tool.start(u"/usr/bin/python3"_s, {atspi, u"find"_s, role, name, QString::number(waitSeconds)});
-    tool.waitForFinished(30000);
-    const QStringList xy = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ');
-    if (tool.exitCode() != 0 || xy.size() != 2)
-        return {};
-    return {xy[0].toInt(), xy[1].trimmed().toInt()};
-}
+using AtSpi::control;
 
 // False when no such control shows up.
 bool click(const QString &role, const QString &name, int button = 1)
@@ -95,13 +86,6 @@ bool click(const QString &role, const QString &name, int button = 1)
 class TestReminders : public QObject
 {
     Q_OBJECT
-
-    QString waitForPet()
-    {
-        QString window;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::petWindow()).isEmpty(), 20000); }();
-        return window;
-    }
 
 private slots:
     void initTestCase()
@@ -131,7 +115,7 @@ private slots:
         }
         pawlet.start();
         const uint before = ownNotification();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
 
         // The worker checks every 10 seconds from the moment the pet is shown.
         QTRY_COMPARE_WITH_TIMEOUT(notificationsWithBody(title).size(), 1, 12000);
@@ -161,7 +145,7 @@ private slots:
         const QString title = u"Water the plants"_s;
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = waitForPet();
+        const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         const QPoint pet = PawletProcess::windowGeometry(window).center();
         PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y())});

@@ -94,6 +94,14 @@ public:
     // The pet's window, once it is shown.
     static QString petWindow() { return findWindow(QStringLiteral("^Pawlet AI$")); }
 
+    // The pet's window once it shows; the calling test fails when it does not in 20 s.
+    static QString waitForPetWindow()
+    {
+        QString window;
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!(window = petWindow()).isEmpty(), 20000); }();
+        return window;
+    }
+
     static QString windowProperty(const QString &window, const QString &property)
     {
         QProcess tool;
