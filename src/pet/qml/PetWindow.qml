@@ -32,8 +32,13 @@ Item {
             return
         WindowService.resize(width, height)
         const opened = pages.push(component)
-        opened.StackView.removed.connect(() => WindowService.resize(petState.configuredSize(),
-                                                                    petState.configuredSize()))
+        opened.StackView.removed.connect(shrinkToPet)
+    }
+
+    // Back to the pet's square, its side read from the configuration at this moment.
+    function shrinkToPet() {
+        const side = petState.configuredSize()
+        WindowService.resize(side, side)
     }
 
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
@@ -84,7 +89,7 @@ Item {
         }
         onClosed: {
             if (!coveredBySettings)
-                WindowService.resize(petState.configuredSize(), petState.configuredSize())
+                page.shrinkToPet()
         }
         onInFlowChanged: page.updateClickableArea()
     }
