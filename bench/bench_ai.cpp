@@ -1,10 +1,10 @@
 // The chat's streaming path: how fast the event-stream parser reads a long
 // recorded answer, and how long a piece takes from the server's write to its
 // hand-over, against the same path with the parsing and hand-over left out.
-#include "ai_assistant/answer_stream.h"
-#include "ai_assistant/gemini_body.h"
-#include "ai_assistant/gemini_endpoint.h"
-#include "ai_assistant/sse_parser.h"
+#include "answer_stream.h"
+#include "gemini_body.h"
+#include "gemini_endpoint.h"
+#include "sse_parser.h"
 #include "bench_timer.h"
 #include "fake_gemini_server.h"
 

@@ -6,8 +6,9 @@
 // a bare Qt Quick window bobbing a rectangle at 60 fps, the same window still,
 // and oneko. Needs the test session's keyring (scripts/bench provides it).
 #include "bench_timer.h"
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
+#include "config_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -218,9 +219,9 @@ int main(int argc, char **argv)
     picture.fill(QColor(0xFF007F));
     picture.save(avatar);
     Storage::initAt(home.filePath(QStringLiteral("Documents/Pawlet/pawlet.db")));
-    PetConfig config = Storage::getConfig();
+    PetConfig config = ConfigStore().get();
     config.petImagePath = avatar;
-    Storage::db().putConfig(config);
+    ConfigStore().put(config);
     Storage::closeForThread();
     const Figures custom = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env);
     print("pawlet_custom_image", custom, false);

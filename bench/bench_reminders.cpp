@@ -2,8 +2,8 @@
 // thread the way the program runs it: mostly reminders that are not due, and
 // a few that fire (each firing is one fsync'd write of its own).
 #include "bench_timer.h"
-#include "core/scheduler_worker.h"
-#include "core/store.h"
+#include "reminder_worker.h"
+#include "store.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -55,15 +55,15 @@ double timeChecks(const QString &path, int due)
     Store page(path);
     const QDateTime now = QDateTime::currentDateTime();
     QThread thread;
-    auto *worker = new SchedulerWorker({path, [now] { return now; }});
+    auto *worker = new ReminderWorker({path, [now] { return now; }});
     worker->moveToThread(&thread);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
     thread.start();
     int fired = 0;
     QObject::connect(
-        worker, &SchedulerWorker::message, worker, [&] { ++fired; }, Qt::DirectConnection);
+        worker, &ReminderWorker::reminderFired, worker, [&] { ++fired; }, Qt::DirectConnection);
     auto check = [&] {
-        QMetaObject::invokeMethod(worker, &SchedulerWorker::check, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(worker, &ReminderWorker::check, Qt::BlockingQueuedConnection);
     };
     check(); // opens the worker's connection
     std::vector<double> times;
@@ -73,8 +73,8 @@ double timeChecks(const QString &path, int due)
     }
     thread.quit();
     thread.wait();
-    if (fired != 2 * due * 16) {
-        std::fprintf(stderr, "bench_reminders: %d messages, expected %d\n", fired, 2 * due * 16);
+    if (fired != due * 16) {
+        std::fprintf(stderr, "bench_reminders: %d firings, expected %d\n", fired, due * 16);
         std::exit(1);
     }
     std::sort(times.begin(), times.end());

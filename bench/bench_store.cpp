@@ -2,8 +2,11 @@
 // configuration (every page), saving the position (each drag), the reminder
 // worker's due query over a large table and loading a long chat.
 #include "bench_timer.h"
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
+#include "config_store.h"
+#include "chat_store.h"
+#include "reminder_store.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -13,7 +16,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Storage::initAt(dir.filePath(QStringLiteral("pawlet.db")));
-    Store &store = Storage::db();
+    Store &store = Storage::store();
 
     const QDateTime now = QDateTime::currentDateTime();
     store.db().write([&] {
@@ -38,15 +41,15 @@ int main(int argc, char **argv)
     });
 
     double x = 0;
-    report("store_get_config", microsPerCall(9, 2000, [] { (void)Storage::getConfig(); }), "us");
+    report("store_get_config", microsPerCall(9, 2000, [] { (void)ConfigStore().get(); }), "us");
     report("store_save_position", microsPerCall(9, 50, [&] {
         x += 1;
-        Storage::savePosition(x, x);
+        ConfigStore().savePosition(x, x);
     }), "us");
     qsizetype due = 0;
-    report("store_due_reminders_10k", microsPerCall(9, 20, [&] { due = store.remindersDueBefore(now).size(); }), "us");
+    report("store_due_reminders_10k", microsPerCall(9, 20, [&] { due = ReminderStore(store.db()).dueBefore(now).size(); }), "us");
     qsizetype loaded = 0;
-    report("store_load_chat_10k", microsPerCall(9, 5, [&] { loaded = store.chatMessages().size(); }), "us");
+    report("store_load_chat_10k", microsPerCall(9, 5, [&] { loaded = ChatStore(store.db()).all().size(); }), "us");
     if (due == 0 || loaded != 10'000) {
         std::fprintf(stderr, "bench_store: queries returned %lld due, %lld messages\n", (long long)due,
                      (long long)loaded);

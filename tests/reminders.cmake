@@ -1,13 +1,18 @@
-# Tests of this feature: pawlet_test(…) lines (see tests/CMakeLists.txt)
-pawlet_test(tst_reminder_due LABEL unit SOURCES unit/tst_reminder_due.cpp)
-pawlet_test(tst_reminder_writes LABEL unit SOURCES unit/tst_reminder_writes.cpp support/temp_store.h)
-pawlet_test(tst_scheduler_worker LABEL unit
-    SOURCES unit/tst_scheduler_worker.cpp support/stdout_capture.h support/temp_store.h)
-pawlet_test(tst_scheduler_message_handler LABEL unit
-    SOURCES unit/tst_scheduler_message_handler.cpp support/stdout_capture.h support/temp_store.h)
-pawlet_test(tst_notifications LABEL integration SOURCES integration/tst_notifications.cpp support/temp_store.h)
+# Reminders: due rules, the worker, notifications, the page.
+pawlet_test(tst_reminder_due LABEL unit SOURCES unit/tst_reminder_due.cpp LINKS pawlet_reminders)
+pawlet_test(tst_reminder_writes LABEL unit SOURCES unit/tst_reminder_writes.cpp support/temp_store.h
+    LINKS pawlet_reminders)
+pawlet_test(tst_reminder_worker LABEL unit
+    SOURCES unit/tst_reminder_worker.cpp support/stdout_capture.h support/temp_store.h LINKS pawlet_reminders)
+pawlet_test(tst_reminder_alerts LABEL unit
+    SOURCES unit/tst_reminder_alerts.cpp support/stdout_capture.h support/temp_store.h LINKS pawlet_reminders)
+# With the pet's reaction wired in as the program does.
+pawlet_test(tst_notifications LABEL integration SOURCES integration/tst_notifications.cpp support/temp_store.h
+    LINKS pawlet_reminders pawlet_pet Qt6::DBus)
 pawlet_test(tst_notification_no_service LABEL integration
-    SOURCES integration/tst_notification_no_service.cpp support/stdout_capture.h
+    SOURCES integration/tst_notification_no_service.cpp support/stdout_capture.h LINKS pawlet_reminders pawlet_pet
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
-pawlet_test(tst_reminders_page LABEL unit SOURCES unit/tst_reminders_page.cpp support/temp_store.h)
-pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h DEPENDS pawlet)
+pawlet_test(tst_reminders_page LABEL unit SOURCES unit/tst_reminders_page.cpp support/temp_store.h
+    LINKS pawlet_reminders)
+pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h
+    LINKS pawlet_reminders pawlet_config pawlet_common Qt6::DBus DEPENDS pawlet)

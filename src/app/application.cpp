@@ -1,13 +1,16 @@
 #include "application.h"
 
-#include "ai_assistant/key_storage.h"
-#include "app/fonts.h"
-#include "app/single_instance.h"
-#include "app/window_service.h"
-#include "core/notification_manager.h"
-#include "core/storage.h"
-#include "core/store_error.h"
-#include "ui/theme.h"
+#include "animation_state.h"
+#include "config_store.h"
+#include "fonts.h"
+#include "key_storage.h"
+#include "notification_manager.h"
+#include "reminder_alerts.h"
+#include "single_instance.h"
+#include "storage.h"
+#include "store_error.h"
+#include "theme.h"
+#include "window_service.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -79,7 +82,9 @@ QCoro::Task<void> Application::start()
             co_return;
         }
         Storage::init();
-        m_config = Storage::getConfig();
+        ConfigStore config;
+        config.ensureRow();
+        m_config = config.get();
     } catch (const StoreError &error) {
         stopWithError(error.message());
         co_return;
@@ -107,8 +112,10 @@ QCoro::Task<void> Application::start()
 void Application::createWindow()
 {
     m_engine = new QQmlApplicationEngine(this);
+    // Each feature's QML module keeps its qmldir in the resources under :/Pawlet/<Feature>/.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("onboardingCompleted"), m_onboardingCompleted}});
-    m_engine->load(QUrl(QStringLiteral("qrc:/Pawlet/Main.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Pawlet/App/Main.qml")));
     auto *window = m_engine->rootObjects().isEmpty() ? nullptr
                                                      : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     if (!window) {
@@ -117,11 +124,21 @@ void Application::createWindow()
     }
     WindowService &service = WindowService::instance();
     service.attach(window);
+    startReminders();
     service.applyStartOptions(m_onboardingCompleted, m_config.size);
     // Once the window exists: put it in place (the stored one only after the
     // onboarding; a first run stays centred), show it and give it the focus.
     const std::optional<QPoint> position = m_onboardingCompleted ? storedPosition(m_config) : std::nullopt;
     QTimer::singleShot(0, &service, [&service, position] { service.showAt(position); });
+}
+
+void Application::startReminders()
+{
+    // The reminder worker starts with the pet window and lives as long as the
+    // program; a firing becomes a notification, then the pet's reaction.
+    auto *alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
+                                      this);
+    alerts->start();
 }
 
 void Application::stopWithError(const QString &message)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/pet_config.h"
+#include "pet_config.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -31,6 +31,7 @@ private:
     // has been asked to show its pet.
     bool becomeTheOnlyInstance();
     void createWindow();
+    void startReminders();
     // A failure the program cannot go on with: told on stderr and in a small
     // window, then the process ends with a non-zero status.
     void stopWithError(const QString &message);

@@ -1,9 +1,15 @@
-#include "app/application.h"
+#include "application.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
-// The QML module lives in the static core library; its plugin must be pulled in.
-Q_IMPORT_QML_PLUGIN(PawletPlugin)
+// Each feature's QML module lives in a static library; its plugin must be pulled in.
+Q_IMPORT_QML_PLUGIN(Pawlet_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_CommonPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_PetPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_QuickAccessPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_RemindersPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_SettingsPlugin)
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/animation_state.h"
+#include "animation_state.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,22 +1,17 @@
 #include "pet_window_state.h"
 
-#include "core/scheduler_message_handler.h"
-#include "core/storage.h"
-#include "core/store_error.h"
-#include "core/store_watch.h"
+#include "config_store.h"
+#include "store_error.h"
+#include "store_watch.h"
 
 #include <cmath>
 #include <cstdio>
 
 PetWindowState::PetWindowState(QObject *parent) : QObject(parent)
 {
-    // The reminder worker starts with the pet window and lives as long as it does;
-    // its messages become notifications and the pet's reactions.
-    auto *reminders = new SchedulerMessageHandler(this);
-    reminders->initScheduler();
     loadConfig();
     // Every committed change of the configuration (a new avatar, a moved pet) reloads it.
-    connect(&StoreWatch::instance(), &StoreWatch::petConfigsChanged, this, &PetWindowState::loadConfig);
+    StoreWatch::follow(PetConfig::table, this, [this] { loadConfig(); });
 }
 
 QUrl PetWindowState::imageSource() const
@@ -31,7 +26,7 @@ void PetWindowState::loadConfig()
     try {
         // The file test is repeated on every reload: a deleted avatar file that comes
         // back shows again at the next configuration change.
-        setChoice(AvatarChoice::forPath(Storage::getConfig().petImagePath));
+        setChoice(AvatarChoice::forPath(ConfigStore().get().petImagePath));
     } catch (const StoreError &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
     }
@@ -53,7 +48,7 @@ int petWindowSide(double storedSize)
 int PetWindowState::configuredSize() const
 {
     try {
-        return petWindowSide(Storage::getConfig().size);
+        return petWindowSide(ConfigStore().get().size);
     } catch (const StoreError &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return petWindowSide(150);

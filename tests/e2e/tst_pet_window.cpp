@@ -1,9 +1,10 @@
 // The real pet window under a real window manager: its first shape, dragging and
 // remembering the place, coming back on screen, hiding on close, and one instance.
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
+#include "config_store.h"
 
 #include <QtTest>
 
@@ -18,7 +19,7 @@ constexpr int screenHeight = 800;
 PetConfig storedConfig(const PawletProcess &pawlet)
 {
     Store store(pawlet.databasePath());
-    return store.firstConfig().value_or(PetConfig{});
+    return ConfigStore(store.db()).first().value_or(PetConfig{});
 }
 
 } // namespace
@@ -85,7 +86,7 @@ private slots:
         {
             QDir().mkpath(QFileInfo(pawlet.databasePath()).absolutePath());
             Storage::initAt(pawlet.databasePath());
-            Storage::savePosition(5000, 3000); // the monitor it was on is gone
+            ConfigStore().savePosition(5000, 3000); // the monitor it was on is gone
             Storage::closeForThread();
         }
         pawlet.start();

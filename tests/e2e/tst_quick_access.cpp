@@ -1,9 +1,10 @@
 // The quick-access menu and the settings page in the real program, driven as a
 // user would: found by role and accessible name, clicked with the pointer.
-#include "core/store.h"
+#include "store.h"
 #include "keyring.h"
 #include "atspi_control.h"
 #include "pawlet_process.h"
+#include "shortcut_store.h"
 
 #include <QtTest>
 
@@ -114,12 +115,12 @@ private slots:
         // The file picker is the toolkit's; the target goes in through the store.
         {
             Store store(pawlet.databasePath());
-            QList<QuickAccessShortcut> shortcuts = store.labelledShortcuts();
+            QList<QuickAccessShortcut> shortcuts = ShortcutStore(store.db()).labelled();
             QCOMPARE(shortcuts.size(), 1);
             QCOMPARE(shortcuts[0].label, u"Runner"_s);
             QCOMPARE(shortcuts[0].iconName, u"star"_s);
             shortcuts[0].doubleTapTargetPath = script;
-            store.putShortcut(shortcuts[0]);
+            ShortcutStore(store.db()).put(shortcuts[0]);
         }
 
         click(u"push button"_s, u"Back"_s);

@@ -2,10 +2,11 @@
 // notification, a click on it brings a hidden pet back, and a reminder added on
 // the page is listed and stored. The notification daemon is the harness's
 // python3-dbusmock one; its call log is shared, so each test marks its titles.
-#include "core/store.h"
+#include "store.h"
 #include "keyring.h"
 #include "atspi_control.h"
 #include "pawlet_process.h"
+#include "reminder_store.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -110,7 +111,7 @@ private slots:
             Reminder reminder;
             reminder.title = title;
             reminder.time = QDateTime::currentDateTimeUtc().addSecs(-60);
-            store.putReminder(reminder);
+            ReminderStore(store.db()).put(reminder);
             id = reminder.id;
         }
         pawlet.start();
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(notificationsWithBody(title).value(0).first, u"⏰ Reminder"_s);
         const auto firedAndPaused = [&] {
             Store store(pawlet.databasePath());
-            const QList<Reminder> rows = store.reminders();
+            const QList<Reminder> rows = ReminderStore(store.db()).all();
             return rows.size() == 1 && rows[0].id == id && rows[0].isPaused && rows[0].lastTriggeredAt.has_value();
         };
         QTRY_VERIFY_WITH_TIMEOUT(firedAndPaused(), 10000);
@@ -172,7 +173,7 @@ private slots:
 
         QVERIFY(!control(u"list item"_s, title).isNull());
         Store store(pawlet.databasePath());
-        const QList<Reminder> rows = store.reminders();
+        const QList<Reminder> rows = ReminderStore(store.db()).all();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].title, title);
         QCOMPARE(rows[0].time, QDateTime(day, QTime(initial.time().hour(), 0)));

@@ -1,9 +1,10 @@
 // The real program starting up: it creates its database and keeps running, and
 // it refuses, loudly and harmlessly, a database it cannot use.
-#include "core/store.h"
+#include "store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "temp_store.h"
+#include "config_store.h"
 
 #include <QtTest>
 
@@ -22,7 +23,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                      try {
                                          Store store(pawlet.databasePath());
-                                         return store.countConfigs() == 1;
+                                         return ConfigStore(store.db()).count() == 1;
                                      } catch (...) {
                                          return false;
                                      }

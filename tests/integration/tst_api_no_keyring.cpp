@@ -1,6 +1,6 @@
 // Without a Secret Service the chat cannot read the key: the sequence fails
 // (the chat shows its own message) and the connection check says why.
-#include "ai_assistant/connection_test.h"
+#include "connection_test.h"
 #include "ai_test_helpers.h"
 
 #include <QtTest>

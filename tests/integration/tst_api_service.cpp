@@ -1,6 +1,6 @@
 // The Gemini chat client against a local server speaking the service's wire
 // format, with the key in the test session's real keyring.
-#include "ai_assistant/ai_error_text.h"
+#include "ai_error_text.h"
 #include "ai_test_helpers.h"
 
 #include <QProcess>

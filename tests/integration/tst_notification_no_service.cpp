@@ -1,8 +1,8 @@
 // A session without a notification service: the notification is lost with a
 // debug-log line, the pet still reacts, and nothing fails.
-#include "core/animation_state.h"
-#include "core/notification_manager.h"
-#include "core/scheduler_message_handler.h"
+#include "animation_state.h"
+#include "notification_manager.h"
+#include "reminder_alerts.h"
 #include "stdout_capture.h"
 
 #include <QCoroTask>
@@ -18,14 +18,14 @@ private slots:
         if (!qEnvironmentVariableIsSet("PAWLET_TEST_SERVICES"))
             QFAIL("needs an empty private bus: run it through ./scripts/test");
 
-        SchedulerMessageHandler handler; // the real notification manager
+        // The real notification manager, and the pet's reaction as the program wires it.
+        ReminderAlerts alerts([](bool celebration) { PetAnimationController::instance().react(celebration); });
         bool lost = false;
         QStringList lines;
         {
             StdoutCapture log;
             QCoro::waitFor(SystemNotificationManager::instance().init());
-            handler.handle({SchedulerMessage::showNotification, QStringLiteral("Stand up||false")});
-            handler.handle({SchedulerMessage::playAlert, std::nullopt});
+            alerts.handleFired(QStringLiteral("Stand up"), false);
             lost = QTest::qWaitFor([&] {
                 return !log.lines()
                             .filter(QRegularExpression(QStringLiteral("^Notification not shown: .+")))

@@ -1,10 +1,11 @@
 // Reminders as real desktop notifications, against python3-dbusmock's
 // notification daemon on the harness's private session bus.
-#include "core/animation_state.h"
-#include "core/notification_manager.h"
-#include "core/scheduler_message_handler.h"
-#include "core/store.h"
+#include "animation_state.h"
+#include "notification_manager.h"
+#include "reminder_alerts.h"
+#include "store.h"
 #include "temp_store.h"
+#include "reminder_store.h"
 
 #include <QCoroTask>
 #include <QDBusArgument>
@@ -131,15 +132,15 @@ private slots:
             birthday.time = QDateTime::currentDateTime().addDays(-1);
             plain.title = QStringLiteral("Water the plants ") + marker;
             plain.time = QDateTime::currentDateTime().addSecs(-60);
-            page.putReminder(birthday);
-            page.putReminder(plain);
+            ReminderStore(page.db()).put(birthday);
+            ReminderStore(page.db()).put(plain);
         }
 
         QSignalSpy petStates(&PetAnimationController::instance(),
                              &PetAnimationController::animationStateChanged);
-        SchedulerMessageHandler handler;
-        handler.initScheduler({temp.path(), {}, std::chrono::milliseconds(20)});
-        QSignalSpy checks(handler.scheduler(), &SchedulerIsolate::checked);
+        ReminderAlerts alerts([](bool celebration) { PetAnimationController::instance().react(celebration); });
+        alerts.start({temp.path(), {}, std::chrono::milliseconds(20)});
+        QSignalSpy checks(alerts.scheduler(), &ReminderScheduler::checked);
         QTRY_COMPARE(callsMarked(marker).size(), 2);
         // Later checks raise nothing more.
         const int seen = checks.size();
@@ -166,7 +167,7 @@ private slots:
         QVERIFY(!petStates.isEmpty());
         QCOMPARE(petStates.first().value(0).value<PetAnimationState>(), PetAnimationState::alert);
         Store page(temp.path());
-        const QList<Reminder> rows = page.reminders();
+        const QList<Reminder> rows = ReminderStore(page.db()).all();
         QVERIFY(rows.value(1).isPaused);
         QVERIFY(rows.value(1).lastTriggeredAt.has_value());
     }

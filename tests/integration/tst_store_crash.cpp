@@ -1,8 +1,11 @@
 // A process killed in the middle of writing leaves a database that opens, is
 // intact, and keeps every transaction that was reported committed.
-#include "core/sqlite_database.h"
-#include "core/store.h"
+#include "sqlite_database.h"
+#include "store.h"
 #include "temp_store.h"
+#include "config_store.h"
+#include "chat_store.h"
+#include "reminder_store.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -36,10 +39,10 @@ private slots:
 
         Store store(temp.path());
         QCOMPARE(store.db().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
-        QVERIFY(store.chatMessages().size() >= reported);
-        QVERIFY(store.reminders().size() >= reported);
-        QVERIFY(store.firstConfig()->positionX >= double(reported));
-        QCOMPARE(store.countConfigs(), 1);
+        QVERIFY(ChatStore(store.db()).all().size() >= reported);
+        QVERIFY(ReminderStore(store.db()).all().size() >= reported);
+        QVERIFY(ConfigStore(store.db()).first()->positionX >= double(reported));
+        QCOMPARE(ConfigStore(store.db()).count(), 1);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai_assistant/api_service.h"
+#include "api_service.h"
 #include "fake_gemini_server.h"
 #include "keyring.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ai_assistant/key_storage.h"
+#include "key_storage.h"
 
 #include <QTimer>
 #include <QtTest>

@@ -1,6 +1,9 @@
 // Writes to a Pawlet database as fast as it can, printing the number of commits
 // after each, until it is killed. The crash test kills it mid-write.
-#include "core/store.h"
+#include "store.h"
+#include "config_store.h"
+#include "chat_store.h"
+#include "reminder_store.h"
 
 #include <cstdio>
 
@@ -14,14 +17,14 @@ int main(int argc, char **argv)
     for (qint64 n = 1;; ++n) {
         Reminder r;
         r.title = QStringLiteral("reminder %1 ").arg(n).repeated(20);
-        store.putReminder(r);
+        ReminderStore(store.db()).put(r);
         ChatMessage m;
         m.id = QString::number(n);
         m.text = QStringLiteral("message %1 ").arg(n).repeated(50);
-        store.putChatMessage(m);
-        PetConfig c = store.firstConfig().value_or(PetConfig{});
+        ChatStore(store.db()).put(m);
+        PetConfig c = ConfigStore(store.db()).first().value_or(PetConfig{});
         c.positionX = double(n);
-        store.putConfig(c);
+        ConfigStore(store.db()).put(c);
         std::printf("%lld\n", static_cast<long long>(n));
         std::fflush(stdout);
     }

@@ -1,4 +1,4 @@
-#include "core/animation_state.h"
+#include "animation_state.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -27,10 +27,33 @@ private slots:
         QCOMPARE(controller.animationState(), PetAnimationState::idle);
     }
 
-    void textForm()
+    void reaction_data()
     {
-        QCOMPARE(petAnimationStateText(PetAnimationState::talking), QStringLiteral("PetAnimationState.talking"));
-        QCOMPARE(petAnimationStateText(PetAnimationState::alert), QStringLiteral("PetAnimationState.alert"));
+        QTest::addColumn<bool>("celebration");
+        QTest::addColumn<bool>("chatOpensMeanwhile");
+        QTest::addColumn<PetAnimationState>("afterwards");
+
+        QTest::newRow("alert") << false << false << PetAnimationState::idle;
+        QTest::newRow("alert, then the chat opens") << false << true << PetAnimationState::talking;
+        QTest::newRow("celebration") << true << false << PetAnimationState::idle;
+        QTest::newRow("celebration, then the chat opens") << true << true << PetAnimationState::idle;
+    }
+
+    void reaction()
+    {
+        QFETCH(bool, celebration);
+        QFETCH(bool, chatOpensMeanwhile);
+        QFETCH(PetAnimationState, afterwards);
+
+        auto &pet = PetAnimationController::instance();
+        pet.setIdle();
+        QSignalSpy ended(&pet, &PetAnimationController::reactionEnded);
+        pet.react(celebration, std::chrono::milliseconds(0));
+        QCOMPARE(pet.animationState(), PetAnimationState::alert);
+        if (chatOpensMeanwhile)
+            pet.setTalking();
+        QVERIFY(ended.wait());
+        QCOMPARE(pet.animationState(), afterwards);
     }
 };
 

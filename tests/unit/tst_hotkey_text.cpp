@@ -1,5 +1,5 @@
 // How the settings page names a hotkey.
-#include "ui/hotkey_text.h"
+#include "hotkey_text.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Launching shortcut targets: programs start directly with the path as one
 // whole argument, everything else goes to the desktop, failures only log.
-#include "core/path_launcher.h"
+#include "path_launcher.h"
 #include "stdout_capture.h"
 #include "temp_store.h"
 

@@ -1,9 +1,9 @@
 // The pet window's rules: the motion curves, where the window may go, and which
 // avatar a stored path gives.
-#include "pet/avatar_choice.h"
-#include "pet/pet_motion.h"
-#include "pet/pet_window_state.h"
-#include "pet/window_placement.h"
+#include "avatar_choice.h"
+#include "pet_motion.h"
+#include "pet_window_state.h"
+#include "window_placement.h"
 
 #include <QImage>
 #include <QTemporaryDir>

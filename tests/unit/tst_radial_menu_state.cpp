@@ -1,9 +1,10 @@
 // The quick-access menu's rules: icons, the single-tap text, what it lists and
 // what a double or triple tap does.
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
 #include "temp_store.h"
-#include "ui/radial_menu_state.h"
+#include "radial_menu_state.h"
+#include "shortcut_store.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,7 +32,7 @@ class TestRadialMenuState : public QObject
 
     std::unique_ptr<TempStore> temp;
 
-    void put(QuickAccessShortcut s) { Storage::db().putShortcut(s); }
+    void put(QuickAccessShortcut s) { ShortcutStore().put(s); }
 
 private slots:
     void init()
@@ -128,7 +129,7 @@ private slots:
         put(shortcut(u"1"_s, u"Music"_s));
         RadialMenuState menu;
         menu.load();
-        Storage::db().db().write([] { Storage::db().db().exec("DROP TABLE quickAccessShortcuts"); });
+        Storage::db().write([] { Storage::db().exec("DROP TABLE quickAccessShortcuts"); });
         menu.load();
         QCOMPARE(menu.shortcuts().size(), 1);
     }

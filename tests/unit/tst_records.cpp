@@ -1,8 +1,11 @@
 // The four records in the store: round trips, reading rules, unique ids and the
 // program's queries.
-#include "core/store.h"
-#include "core/store_error.h"
+#include "store.h"
+#include "store_error.h"
 #include "temp_store.h"
+#include "chat_store.h"
+#include "shortcut_store.h"
+#include "reminder_store.h"
 
 #include <QtTest>
 
@@ -48,34 +51,34 @@ private slots:
         reminder.intervalHours = 3;
         reminder.isBirthday = true;
         reminder.lastTriggeredAt = at("1969-12-31T23:59:59.999"); // before the epoch
-        store->putReminder(reminder);
+        ReminderStore(store->db()).put(reminder);
         QVERIFY(reminder.id != autoIncrementId);
-        QCOMPARE(store->reminders(), QList<Reminder>{reminder});
+        QCOMPARE(ReminderStore(store->db()).all(), QList<Reminder>{reminder});
 
         QuickAccessShortcut shortcut;
         shortcut.id = QStringLiteral("1765000000000");
         shortcut.label = QStringLiteral("Notes");
         shortcut.iconName = QStringLiteral("folder");
         shortcut.tripleTapTargetPath = QStringLiteral("/home/u/my notes;rm -rf ~'\"");
-        store->putShortcut(shortcut);
-        QCOMPARE(store->labelledShortcuts(), QList<QuickAccessShortcut>{shortcut});
+        ShortcutStore(store->db()).put(shortcut);
+        QCOMPARE(ShortcutStore(store->db()).labelled(), QList<QuickAccessShortcut>{shortcut});
 
         ChatMessage message;
         message.id = QStringLiteral("42");
         message.sender = QStringLiteral("pet");
         message.text = QStringLiteral("Hi! 😺\nLine two");
         message.attachedImagePath = QStringLiteral("/tmp/capture_1.png");
-        store->putChatMessage(message);
-        QCOMPARE(store->chatMessages(), QList<ChatMessage>{message});
+        ChatStore(store->db()).put(message);
+        QCOMPARE(ChatStore(store->db()).all(), QList<ChatMessage>{message});
 
         // A second put with the assigned id updates in place.
         reminder.isPaused = true;
         reminder.lastTriggeredAt.reset();
-        store->putReminder(reminder);
-        QCOMPARE(store->reminders(), QList<Reminder>{reminder});
+        ReminderStore(store->db()).put(reminder);
+        QCOMPARE(ReminderStore(store->db()).all(), QList<Reminder>{reminder});
         shortcut.label = QStringLiteral("Renamed");
-        store->putShortcut(shortcut);
-        QCOMPARE(store->labelledShortcuts(), QList<QuickAccessShortcut>{shortcut});
+        ShortcutStore(store->db()).put(shortcut);
+        QCOMPARE(ShortcutStore(store->db()).labelled(), QList<QuickAccessShortcut>{shortcut});
     }
 
     void recurrenceByteReading_data()
@@ -96,13 +99,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(RecurrenceType, expected);
         insertRaw(QStringLiteral("INSERT INTO reminders (title, recurrence) VALUES ('x', %1)").arg(stored).toUtf8());
-        QCOMPARE(store->reminders().value(0).recurrence, expected);
-    }
-
-    void recurrenceText()
-    {
-        QCOMPARE(::recurrenceText(RecurrenceType::yearlyBirthday), QStringLiteral("RecurrenceType.yearlyBirthday"));
-        QCOMPARE(::recurrenceText(RecurrenceType::everyNHours), QStringLiteral("RecurrenceType.everyNHours"));
+        QCOMPARE(ReminderStore(store->db()).all().value(0).recurrence, expected);
     }
 
     void missingValuesReadByTheRules()
@@ -111,19 +108,19 @@ private slots:
         insertRaw("INSERT INTO quickAccessShortcuts (storeId, label) VALUES (6, 'L')");
         insertRaw("INSERT INTO chatMessages (storeId) VALUES (8)");
 
-        const Reminder r = store->reminders().value(0);
+        const Reminder r = ReminderStore(store->db()).all().value(0);
         QCOMPARE(r.id, 5);
         QCOMPARE(r.title, QString());
         QVERIFY(!r.time.isValid());
         QVERIFY(!r.intervalHours && !r.lastTriggeredAt);
         QVERIFY(!r.isPaused && !r.isBirthday);
 
-        const QuickAccessShortcut s = store->labelledShortcuts().value(0);
+        const QuickAccessShortcut s = ShortcutStore(store->db()).labelled().value(0);
         QCOMPARE(s.storeId, 6);
         QCOMPARE(s.iconName, QString()); // not "star"
         QVERIFY(!s.doubleTapTargetPath && !s.tripleTapTargetPath);
 
-        const ChatMessage m = store->chatMessages().value(0);
+        const ChatMessage m = ChatStore(store->db()).all().value(0);
         QCOMPARE(m.storeId, 8);
         QCOMPARE(m.sender, QString()); // not "user"
         QVERIFY(!m.timestamp.isValid() && !m.attachedImagePath);
@@ -144,21 +141,21 @@ private slots:
                 ChatMessage m;
                 m.id = id;
                 m.text = text;
-                store->putChatMessage(m);
+                ChatStore(store->db()).put(m);
             } else {
                 QuickAccessShortcut s;
                 s.id = id;
                 s.label = text;
-                store->putShortcut(s);
+                ShortcutStore(store->db()).put(s);
             }
         };
         auto texts = [&] {
             QStringList out;
             if (chat)
-                for (const auto &m : store->chatMessages())
+                for (const auto &m : ChatStore(store->db()).all())
                     out << m.text;
             else
-                for (const auto &s : store->labelledShortcuts())
+                for (const auto &s : ShortcutStore(store->db()).labelled())
                     out << s.label;
             return out;
         };
@@ -176,14 +173,14 @@ private slots:
 
     void freeClockIdSkipsTakenNumbers()
     {
-        QCOMPARE(store->freeClockId(ChatMessage::table, 1000), QStringLiteral("1000"));
+        QCOMPARE(ChatStore(store->db()).freeId(1000), QStringLiteral("1000"));
         for (const char *id : {"1000", "1001"}) {
             ChatMessage m;
             m.id = QString::fromLatin1(id);
-            store->putChatMessage(m);
+            ChatStore(store->db()).put(m);
         }
-        QCOMPARE(store->freeClockId(ChatMessage::table, 1000), QStringLiteral("1002"));
-        QCOMPARE(store->freeClockId(QuickAccessShortcut::table, 1000), QStringLiteral("1000"));
+        QCOMPARE(ChatStore(store->db()).freeId(1000), QStringLiteral("1002"));
+        QCOMPARE(ShortcutStore(store->db()).freeId(1000), QStringLiteral("1000"));
     }
 
     void dueRemindersAreUnpausedAndStrictlyBefore()
@@ -201,12 +198,12 @@ private slots:
             r.title = QString::fromLatin1(row.title);
             r.time = row.time;
             r.isPaused = row.paused;
-            store->putReminder(r);
+            ReminderStore(store->db()).put(r);
         }
         insertRaw("INSERT INTO reminders (title, time) VALUES ('never stored a pause flag', 0)");
 
         QStringList due;
-        for (const Reminder &r : store->remindersDueBefore(now))
+        for (const Reminder &r : ReminderStore(store->db()).dueBefore(now))
             due << r.title;
         QCOMPARE(due, (QStringList{QStringLiteral("earlier"), QStringLiteral("never stored a pause flag")}));
     }
@@ -217,15 +214,15 @@ private slots:
             QuickAccessShortcut s;
             s.id = QString::fromLatin1(label) + QStringLiteral("-id");
             s.label = QString::fromLatin1(label);
-            store->putShortcut(s);
+            ShortcutStore(store->db()).put(s);
         }
-        const auto shortcuts = store->labelledShortcuts();
+        const auto shortcuts = ShortcutStore(store->db()).labelled();
         QCOMPARE(shortcuts.size(), 2);
         QCOMPARE(shortcuts[0].label, QStringLiteral("b"));
         QCOMPARE(shortcuts[1].label, QStringLiteral("a"));
 
-        store->deleteShortcut(shortcuts[0].storeId);
-        QCOMPARE(store->labelledShortcuts().size(), 1);
+        ShortcutStore(store->db()).remove(shortcuts[0].storeId);
+        QCOMPARE(ShortcutStore(store->db()).labelled().size(), 1);
     }
 
     void chatIsSortedByTimeAndClears()
@@ -235,23 +232,23 @@ private slots:
             ChatMessage m;
             m.id = QString::number(offset);
             m.timestamp = base.addSecs(offset);
-            store->putChatMessage(m);
+            ChatStore(store->db()).put(m);
         }
         QStringList ids;
-        for (const auto &m : store->chatMessages())
+        for (const auto &m : ChatStore(store->db()).all())
             ids << m.id;
         QCOMPARE(ids, (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}));
-        store->clearChatMessages();
-        QVERIFY(store->chatMessages().isEmpty());
+        ChatStore(store->db()).clear();
+        QVERIFY(ChatStore(store->db()).all().isEmpty());
     }
 
     void deleteReminderById()
     {
         Reminder keep, drop;
-        store->putReminder(keep);
-        store->putReminder(drop);
-        store->deleteReminder(drop.id);
-        QCOMPARE(store->reminders(), QList<Reminder>{keep});
+        ReminderStore(store->db()).put(keep);
+        ReminderStore(store->db()).put(drop);
+        ReminderStore(store->db()).remove(drop.id);
+        QCOMPARE(ReminderStore(store->db()).all(), QList<Reminder>{keep});
     }
 };
 

@@ -1,7 +1,7 @@
 // Which reminders a check fires. Instants are written with their UTC offset, so
 // each row reads as the local wall-clock time of its zone; the zone itself is
 // pinned per row because the yearly rule counts calendar days in local time.
-#include "core/reminder_due.h"
+#include "reminder_due.h"
 
 #include <QtTest>
 #include <ctime>

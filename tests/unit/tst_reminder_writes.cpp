@@ -1,8 +1,9 @@
 // The two writers of a reminder row (the worker recording a firing, the page
 // pausing or resuming) each change only their own fields, and never a row that
 // is gone.
-#include "core/store.h"
+#include "store.h"
 #include "temp_store.h"
+#include "reminder_store.h"
 
 #include <QtTest>
 
@@ -23,13 +24,13 @@ bool apply(Store &store, Write write, qint64 id)
 {
     switch (write) {
     case Write::trigger:
-        return store.markReminderTriggered(id, firedAt, false);
+        return ReminderStore(store.db()).markTriggered(id, firedAt, false);
     case Write::triggerOnce:
-        return store.markReminderTriggered(id, firedAt, true);
+        return ReminderStore(store.db()).markTriggered(id, firedAt, true);
     case Write::pause:
-        return store.setReminderPaused(id, true);
+        return ReminderStore(store.db()).setPaused(id, true);
     case Write::resume:
-        return store.setReminderPaused(id, false);
+        return ReminderStore(store.db()).setPaused(id, false);
     }
     return false;
 }
@@ -73,13 +74,13 @@ private slots:
         r.isBirthday = true;
         r.isPaused = pausedBefore;
         r.lastTriggeredAt = firedEarlier;
-        store.putReminder(r);
+        ReminderStore(store.db()).put(r);
 
         QVERIFY(apply(store, write, r.id));
         Reminder expected = r;
         expected.isPaused = pausedAfter;
         expected.lastTriggeredAt = firedAfter;
-        QCOMPARE(store.reminders(), QList<Reminder>{expected});
+        QCOMPARE(ReminderStore(store.db()).all(), QList<Reminder>{expected});
     }
 
     void noWriteBringsBackADeletedReminder()
@@ -87,11 +88,11 @@ private slots:
         TempStore temp;
         Store store(temp.path());
         Reminder r;
-        store.putReminder(r);
-        store.deleteReminder(r.id);
+        ReminderStore(store.db()).put(r);
+        ReminderStore(store.db()).remove(r.id);
         for (Write write : {Write::trigger, Write::triggerOnce, Write::pause, Write::resume})
             QVERIFY(!apply(store, write, r.id));
-        QVERIFY(store.reminders().isEmpty());
+        QVERIFY(ReminderStore(store.db()).all().isEmpty());
     }
 };
 

@@ -1,10 +1,11 @@
 // The reminders page's rules: how a moment and a repeat read, the dialog's
 // values as stored, and pause and delete against a real store that another
 // writer changes meanwhile.
-#include "core/storage.h"
-#include "core/store.h"
-#include "ui/reminders_page_state.h"
+#include "storage.h"
+#include "store.h"
+#include "reminders_page_state.h"
 #include "temp_store.h"
+#include "reminder_store.h"
 
 #include <QtTest>
 #include <ctime>
@@ -43,7 +44,7 @@ class TestRemindersPage : public QObject
         r.title = title;
         r.time = local(2026, 3, 11, 9, 5).toUTC();
         r.isPaused = paused;
-        Storage::db().putReminder(r);
+        ReminderStore().put(r);
     }
 
 private slots:
@@ -242,7 +243,7 @@ private slots:
         state->pickTime(7, 30);
         QVERIFY(state->save());
 
-        const QList<Reminder> stored = Storage::db().reminders();
+        const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].title, title.trimmed());
         QCOMPARE(stored[0].time, local(2026, 3, 10, 7, 30));
@@ -262,7 +263,7 @@ private slots:
         RemindersPageState *state = newState();
         state->setDraftTitle(u" \t "_s);
         QVERIFY(!state->save());
-        QVERIFY(Storage::db().reminders().isEmpty());
+        QVERIFY(ReminderStore().all().isEmpty());
         QVERIFY(state->empty());
     }
 
@@ -299,10 +300,10 @@ private slots:
         const QDateTime fired = QDateTime(QDate(2026, 3, 10), QTime(11, 0), Qt::UTC);
         {
             Store worker(temp.path());
-            QVERIFY(worker.markReminderTriggered(state->reminders()[0].id, fired, false));
+            QVERIFY(ReminderStore(worker.db()).markTriggered(state->reminders()[0].id, fired, false));
         }
         state->togglePause(0);
-        const QList<Reminder> stored = Storage::db().reminders();
+        const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].isPaused, !pausedBefore);
         QCOMPARE(stored[0].lastTriggeredAt, std::optional<QDateTime>(fired));
@@ -316,10 +317,10 @@ private slots:
         RemindersPageState *state = newState();
         {
             Store other(temp.path());
-            other.deleteReminder(state->reminders()[0].id);
+            ReminderStore(other.db()).remove(state->reminders()[0].id);
         }
         state->togglePause(0);
-        const QList<Reminder> stored = Storage::db().reminders();
+        const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].title, u"Kept"_s);
         QVERIFY(!stored[0].isPaused);
@@ -332,21 +333,21 @@ private slots:
         insert(u"Second"_s);
         RemindersPageState *state = newState();
         state->deleteReminder(0);
-        const QList<Reminder> stored = Storage::db().reminders();
+        const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].title, u"Second"_s);
         QCOMPARE(state->rows().size(), 1);
         // Out of range (a stale click) touches nothing.
         state->deleteReminder(5);
         state->togglePause(-1);
-        QCOMPARE(Storage::db().reminders().size(), 1);
+        QCOMPARE(ReminderStore().all().size(), 1);
     }
 
     void aFailingStoreIsReportedAndLosesNothing()
     {
         insert(u"Shown"_s);
         RemindersPageState *state = newState();
-        Storage::db().db().exec("DROP TABLE reminders");
+        Storage::db().exec("DROP TABLE reminders");
         QSignalSpy errors(state, &RemindersPageState::errorOccurred);
 
         state->setDraftTitle(u"Typed"_s);

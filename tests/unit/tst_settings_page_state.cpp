@@ -1,9 +1,10 @@
 // The settings page's logic against a real store: which action the drop-down
 // shows for a stored value, and what choosing one stores.
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
 #include "temp_store.h"
-#include "ui/settings_page_state.h"
+#include "settings_page_state.h"
+#include "config_store.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -18,9 +19,9 @@ class TestSettingsPageState : public QObject
 
     static void storeMode(const QString &mode)
     {
-        PetConfig config = Storage::getConfig();
+        PetConfig config = ConfigStore().get();
         config.hotkeyMode = mode;
-        Storage::db().putConfig(config);
+        ConfigStore().put(config);
     }
 
 private slots:
@@ -56,33 +57,33 @@ private slots:
         QCOMPARE(state.hotkeyModeIndex(), shown);
         QCOMPARE(state.hotkeyModeNames().value(shown), itemText);
         // Showing never rewrites what is stored.
-        QCOMPARE(Storage::getConfig().hotkeyMode, stored);
+        QCOMPARE(ConfigStore().get().hotkeyMode, stored);
     }
 
     void choosingAnActionStoresItsValueAndKeepsTheRest()
     {
-        Storage::savePosition(321, 654);
+        ConfigStore().savePosition(321, 654);
         SettingsPageState state;
         state.loadSettings();
         QSignalSpy shown(&state, &SettingsPageState::hotkeyModeIndexChanged);
         state.updateHotkeyMode(1);
         QCOMPARE(shown.size(), 1);
-        PetConfig config = Storage::getConfig();
+        PetConfig config = ConfigStore().get();
         QCOMPARE(config.hotkeyMode, u"open_chat"_s);
         QCOMPARE(config.positionX, 321.0);
         state.updateHotkeyMode(0);
-        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+        QCOMPARE(ConfigStore().get().hotkeyMode, u"toggle_visibility"_s);
 
         state.updateHotkeyMode(2); // no such item
         QCOMPARE(state.hotkeyModeIndex(), 0);
-        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+        QCOMPARE(ConfigStore().get().hotkeyMode, u"toggle_visibility"_s);
     }
 
     void aFailingWriteIsReported()
     {
         SettingsPageState state;
         QSignalSpy errors(&state, &SettingsPageState::errorOccurred);
-        Store &store = Storage::db();
+        Store &store = Storage::store();
         store.db().write([&] {
             for (const char *when : {"INSERT", "UPDATE"})
                 store.db().exec(QByteArray("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
@@ -91,7 +92,7 @@ private slots:
         state.updateHotkeyMode(1);
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors[0][0].toString().startsWith(u"Pawlet could not save the shortcut action: "_s));
-        QCOMPARE(Storage::getConfig().hotkeyMode, u"toggle_visibility"_s);
+        QCOMPARE(ConfigStore().get().hotkeyMode, u"toggle_visibility"_s);
     }
 
     void startupTitleNamesThisSystem()

@@ -1,9 +1,10 @@
 // The shortcuts editor against a real store: its list, the add/edit form, the
 // limit of six, deletion and a failing write.
-#include "core/storage.h"
-#include "core/store.h"
+#include "storage.h"
+#include "store.h"
 #include "temp_store.h"
-#include "ui/shortcuts_section_state.h"
+#include "shortcuts_section_state.h"
+#include "shortcut_store.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -83,7 +84,7 @@ private slots:
         expected.label = u"Calc"_s;
         expected.iconName = u"star"_s;
         expected.doubleTapTargetPath = u"/usr/bin/bc"_s;
-        const QList<QuickAccessShortcut> stored = Storage::db().labelledShortcuts();
+        const QList<QuickAccessShortcut> stored = ShortcutStore().labelled();
         QCOMPARE(stored.size(), 1);
         expected.storeId = stored[0].storeId;
         QCOMPARE(stored[0], expected);
@@ -97,7 +98,7 @@ private slots:
         section->setLabelText(u" \t "_s);
         section->save();
         QVERIFY(section->formOpen());
-        QVERIFY(Storage::db().labelledShortcuts().isEmpty());
+        QVERIFY(ShortcutStore().labelled().isEmpty());
     }
 
     void iconIsStoredAsTyped()
@@ -106,14 +107,14 @@ private slots:
         section->setLabelText(u"Docs"_s);
         section->setIconText(u" Folder "_s);
         section->save();
-        QCOMPARE(Storage::db().labelledShortcuts().value(0).iconName, u"Folder"_s);
+        QCOMPARE(ShortcutStore().labelled().value(0).iconName, u"Folder"_s);
     }
 
     void savesInOneMillisecondGetDifferentIds()
     {
         add(u"One"_s);
         add(u"Two"_s);
-        const QList<QuickAccessShortcut> stored = Storage::db().labelledShortcuts();
+        const QList<QuickAccessShortcut> stored = ShortcutStore().labelled();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored[0].id, u"1765000000000"_s);
         QCOMPARE(stored[1].id, u"1765000000001"_s);
@@ -131,7 +132,7 @@ private slots:
         section->choosePath(false, local(u"/home/me/Music"_s));
         section->save();
 
-        const QuickAccessShortcut after = Storage::db().labelledShortcuts().at(0);
+        const QuickAccessShortcut after = ShortcutStore().labelled().at(0);
         QCOMPARE(after.storeId, before.storeId);
         QCOMPARE(after.id, before.id);
         QCOMPARE(after.tripleTapTargetPath, std::optional<QString>(u"/home/me/Music"_s));
@@ -149,7 +150,7 @@ private slots:
         QCOMPARE(section->doubleTapPath(), std::nullopt);
         section->choosePath(true, local(u"/tmp"_s));
         section->cancelForm();
-        QCOMPARE(Storage::db().labelledShortcuts().at(0).doubleTapTargetPath, std::nullopt);
+        QCOMPARE(ShortcutStore().labelled().at(0).doubleTapTargetPath, std::nullopt);
         section->startAdd();
         QCOMPARE(section->doubleTapTargetText(), u"Not set"_s);
         QCOMPARE(section->tripleTapTargetText(), u"Not set"_s);
@@ -214,7 +215,7 @@ private slots:
         s.label = u"T"_s;
         s.doubleTapTargetPath = doubleTap;
         s.tripleTapTargetPath = tripleTap;
-        Storage::db().putShortcut(s);
+        ShortcutStore().put(s);
         section->load();
         QCOMPARE(subtitles(*section), QStringList{u"T: "_s + subtitle});
         section->startEdit(0);
@@ -227,7 +228,7 @@ private slots:
         add(u"B"_s);
         section->startEdit(0);
         // Another writer takes A's id for B, so putting A back breaks the unique index.
-        Store &store = Storage::db();
+        Store &store = Storage::store();
         store.db().write([&] {
             store.db().exec("UPDATE quickAccessShortcuts SET id = 'moved' WHERE label = 'A'");
             store.db().exec("UPDATE quickAccessShortcuts SET id = '1765000000000' WHERE label = 'B'");
@@ -236,7 +237,7 @@ private slots:
         section->save();
         QVERIFY(section->formOpen());
         QCOMPARE(section->labelText(), u"A renamed"_s);
-        const QStringList labels = {store.labelledShortcuts().at(0).label, store.labelledShortcuts().at(1).label};
+        const QStringList labels = {ShortcutStore(store.db()).labelled().at(0).label, ShortcutStore(store.db()).labelled().at(1).label};
         QCOMPARE(labels, (QStringList{u"A"_s, u"B"_s}));
     }
 };

@@ -1,6 +1,6 @@
 // The answer text of one event payload: RFC 8259 JSON checked in one pass, the
 // text taken from candidates[0].content.parts[0].text.
-#include "ai_assistant/gemini_event_json.h"
+#include "gemini_event_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // Reading the event stream of a streamed answer, chunk by chunk, with no network.
-#include "ai_assistant/sse_parser.h"
+#include "sse_parser.h"
 
 #include <QtTest>
 

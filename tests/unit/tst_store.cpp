@@ -1,11 +1,13 @@
 // The store as a whole: opening, the configuration row, the schema's history and
 // files that cannot be used.
-#include "core/sqlite_database.h"
-#include "core/storage.h"
-#include "core/store.h"
-#include "core/store_error.h"
-#include "core/store_schema.h"
+#include "sqlite_database.h"
+#include "storage.h"
+#include "store.h"
+#include "store_error.h"
+#include "store_schema.h"
 #include "temp_store.h"
+#include "config_store.h"
+#include "chat_store.h"
 
 #include <QtTest>
 #include <cmath>
@@ -21,9 +23,10 @@ private slots:
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        QCOMPARE(Storage::db().countConfigs(), 1);
+        ConfigStore().ensureRow();
+        QCOMPARE(ConfigStore().count(), 1);
         PetConfig expected;
-        const PetConfig config = Storage::getConfig();
+        const PetConfig config = ConfigStore().get();
         QVERIFY(config.id != autoIncrementId);
         expected.id = config.id;
         QCOMPARE(config, expected);
@@ -31,7 +34,8 @@ private slots:
         // Again in the same thread: the open connection is reused, no second row.
         Storage::initAt(temp.path());
         Storage::init();
-        QCOMPARE(Storage::db().countConfigs(), 1);
+        ConfigStore().ensureRow();
+        QCOMPARE(ConfigStore().count(), 1);
         QCOMPARE(Storage::db().path(), temp.path());
     }
 
@@ -45,18 +49,18 @@ private slots:
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        Storage::db().db().write([] { Storage::db().db().exec("DELETE FROM petConfigs"); });
+        Storage::db().write([] { Storage::db().exec("DELETE FROM petConfigs"); });
 
-        const PetConfig defaults = Storage::getConfig();
+        const PetConfig defaults = ConfigStore().get();
         QCOMPARE(defaults, PetConfig{});
-        QCOMPARE(Storage::db().countConfigs(), 0);
+        QCOMPARE(ConfigStore().count(), 0);
 
-        Storage::savePosition(640.5, -20);
-        QCOMPARE(Storage::db().countConfigs(), 1);
+        ConfigStore().savePosition(640.5, -20);
+        QCOMPARE(ConfigStore().count(), 1);
         PetConfig expected;
         expected.positionX = 640.5;
         expected.positionY = -20;
-        PetConfig stored = Storage::getConfig();
+        PetConfig stored = ConfigStore().get();
         expected.id = stored.id;
         QCOMPARE(stored, expected);
     }
@@ -65,16 +69,16 @@ private slots:
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        PetConfig config = Storage::getConfig();
+        PetConfig config = ConfigStore().get();
         config.hotkeyMode = QStringLiteral("open_chat");
         config.petImagePath = QStringLiteral("/home/u/cat.png");
-        Storage::db().putConfig(config);
+        ConfigStore().put(config);
 
-        Storage::savePosition(10, 20);
+        ConfigStore().savePosition(10, 20);
         config.positionX = 10;
         config.positionY = 20;
-        QCOMPARE(Storage::getConfig(), config);
-        QCOMPARE(Storage::db().countConfigs(), 1);
+        QCOMPARE(ConfigStore().get(), config);
+        QCOMPARE(ConfigStore().count(), 1);
     }
 
     void readingRulesForRowsMissingValues()
@@ -84,7 +88,7 @@ private slots:
         TempStore temp;
         Store store(temp.path());
         store.db().write([&] { store.db().exec("INSERT INTO petConfigs (id) VALUES (7)"); });
-        const PetConfig config = *store.firstConfig();
+        const PetConfig config = *ConfigStore(store.db()).first();
         QCOMPARE(config.id, 7);
         QCOMPARE(config.hotkeyMode, QString());
         QVERIFY(!config.hotkeyMode.isNull());
@@ -177,7 +181,7 @@ private:
             ChatMessage m;
             m.id = QString::number(i);
             m.text = QString(400, QChar(u'a' + i % 26));
-            store.putChatMessage(m);
+            ChatStore(store.db()).put(m);
         }
         // Closing checkpoints the WAL into the main file.
     }

@@ -1,9 +1,13 @@
 // Two threads, two connections, one file: what one commits the other sees, the
 // change watch reaches the UI thread, and concurrent writers never hit "busy".
-#include "core/storage.h"
-#include "core/store.h"
-#include "core/store_watch.h"
+#include "storage.h"
+#include "store.h"
+#include "store_watch.h"
 #include "temp_store.h"
+#include "chat_store.h"
+#include "config_store.h"
+#include "shortcut_store.h"
+#include "reminder_store.h"
 
 #include <QThread>
 #include <QtTest>
@@ -40,58 +44,70 @@ private slots:
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        Storage::savePosition(1, 2);
+        ConfigStore().savePosition(1, 2);
 
         PetConfig seen;
         QCOMPARE(onOtherThread([&] {
-                     Storage::initAt(temp.path()); // its own connection; must not add a row
-                     seen = Storage::getConfig();
+                     Storage::initAt(temp.path()); // its own connection
+                     seen = ConfigStore().get();
                      Reminder r;
                      r.title = QStringLiteral("from the worker");
-                     Storage::db().putReminder(r);
+                     ReminderStore().put(r);
                  }),
                  QString());
         QCOMPARE(seen.positionX, 1.0);
-        QCOMPARE(Storage::db().countConfigs(), 1);
-        QCOMPARE(Storage::db().reminders().value(0).title, QStringLiteral("from the worker"));
+        QCOMPARE(ConfigStore().count(), 1);
+        QCOMPARE(ReminderStore().all().value(0).title, QStringLiteral("from the worker"));
     }
 
     void configWatchFiresAfterCommitsOnAnyConnection()
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        QSignalSpy configChanges(&StoreWatch::instance(), &StoreWatch::petConfigsChanged);
+        int configChanges = 0;
+        QObject receiver;
+        StoreWatch::follow(PetConfig::table, &receiver, [&] { ++configChanges; });
         QSignalSpy anyChanges(&StoreWatch::instance(), &StoreWatch::collectionChanged);
 
-        Storage::savePosition(5, 5);
-        QCOMPARE(configChanges.size(), 1);
+        ConfigStore().savePosition(5, 5);
+        QCOMPARE(configChanges, 1);
 
         // Other collections do not wake configuration watchers.
         Reminder r;
-        Storage::db().putReminder(r);
-        QCOMPARE(configChanges.size(), 1);
+        ReminderStore().put(r);
+        QCOMPARE(configChanges, 1);
         QCOMPARE(anyChanges.last().value(0).toString(), QStringLiteral("reminders"));
+
+        // Emptying a whole collection is announced too (SQLite's truncate shortcut
+        // would delete without telling the update hook).
+        ChatMessage m;
+        ChatStore().put(m);
+        anyChanges.clear();
+        ChatStore().clear();
+        QCOMPARE(ChatStore().all().size(), 0);
+        QCOMPARE(anyChanges.size(), 1);
+        QCOMPARE(anyChanges.last().value(0).toString(), QStringLiteral("chatMessages"));
 
         // A write that fails and rolls back announces nothing.
         QuickAccessShortcut s;
         s.id = QStringLiteral("same");
-        Storage::db().putShortcut(s);
+        ShortcutStore().put(s);
         const int before = anyChanges.size();
         QuickAccessShortcut twin = s;
         twin.storeId = autoIncrementId;
-        QVERIFY_THROWS_EXCEPTION(std::exception, Storage::db().putShortcut(twin));
+        QVERIFY_THROWS_EXCEPTION(std::exception, ShortcutStore().put(twin));
         QCOMPARE(anyChanges.size(), before);
 
         // Another thread's commit arrives here, queued to this thread.
         QCOMPARE(onOtherThread([&] {
                      Store worker(temp.path());
-                     PetConfig c = *worker.firstConfig();
+                     PetConfig c = *ConfigStore(worker.db()).first();
                      c.launchOnStartup = true;
-                     worker.putConfig(c);
+                     ConfigStore(worker.db()).put(c);
                  }),
                  QString());
-        QTRY_COMPARE(configChanges.size(), 2);
-        QVERIFY(Storage::getConfig().launchOnStartup);
+        QTRY_COMPARE(configChanges, 2);
+        QVERIFY(ConfigStore().get().launchOnStartup);
     }
 
     void twoWritersNeverSeeBusy()
@@ -110,7 +126,7 @@ private slots:
                 for (int i = 0; i < writesPerThread; ++i) {
                     Reminder r;
                     r.title = name;
-                    store.putReminder(r);
+                    ReminderStore(store.db()).put(r);
                 }
             };
         };
@@ -128,7 +144,7 @@ private slots:
         QCOMPARE(failureA, QString());
         QCOMPARE(failureB, QString());
         Store check(temp.path());
-        QCOMPARE(check.reminders().size(), 2 * writesPerThread);
+        QCOMPARE(ReminderStore(check.db()).all().size(), 2 * writesPerThread);
     }
 };
 

@@ -1,5 +1,5 @@
 // Tap bursts, counted on a clock the test moves by hand.
-#include "core/tap_detector.h"
+#include "tap_detector.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Pawlet
+import Pawlet.Pet
 
 // The pet, alone in the window. A drag moves the window; a click opens the chat
 // and a right click the quick-access menu, each in a larger window that shrinks
@@ -11,9 +11,11 @@ Item {
     required property StackView pages
     readonly property bool onTop: StackView.status === StackView.Active
     readonly property bool windowShown: Window.window !== null && Window.window.visible
-    // Set by the pages as they land; a flow without its page does nothing.
+    // Given by the window that hosts the pet; a flow without its page does nothing.
     property Component chatPage: null
-    property Component menuPage: menuComponent
+    // The quick-access menu. It may signal closeRequested(), and settingsOpened()
+    // and settingsClosed() around a page it pushes above itself.
+    property Component menuPage: null
 
     Component.onCompleted: WindowService.closePrevented = true
 
@@ -50,22 +52,6 @@ Item {
         menuDialog.open()
     }
 
-    Component {
-        id: menuComponent
-        RadialMenuOverlay {
-            pages: page.pages
-            onCloseRequested: menuDialog.close()
-            onSettingsOpened: {
-                menuDialog.coveredBySettings = true
-                menuDialog.close()
-            }
-            onSettingsClosed: {
-                menuDialog.coveredBySettings = false
-                menuDialog.open()
-            }
-        }
-    }
-
     Popup {
         id: menuDialog
         objectName: "quickAccessDialog"
@@ -83,9 +69,23 @@ Item {
         background: null
         Overlay.modal: Rectangle { color: Qt.alpha("black", 0.54) }
         contentItem: Loader {
+            id: menuLoader
             // The menu lives for the whole flow, settings page included.
             active: menuDialog.inFlow
             sourceComponent: page.menuPage
+        }
+        Connections {
+            target: menuLoader.item
+            ignoreUnknownSignals: true
+            function onCloseRequested() { menuDialog.close() }
+            function onSettingsOpened() {
+                menuDialog.coveredBySettings = true
+                menuDialog.close()
+            }
+            function onSettingsClosed() {
+                menuDialog.coveredBySettings = false
+                menuDialog.open()
+            }
         }
         onClosed: {
             if (!coveredBySettings)

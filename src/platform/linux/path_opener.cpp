@@ -1,5 +1,5 @@
-#include "platform/path_opener.h"
-#include "platform/path_opener_process.h"
+#include "path_opener.h"
+#include "path_opener_process.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

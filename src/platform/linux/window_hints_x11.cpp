@@ -1,4 +1,4 @@
-#include "platform/window_hints.h"
+#include "window_hints.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -22,9 +22,11 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 void WindowHints::skipTaskbar(QWindow *window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!window || !x11)
-        return; // not on X11 (Wayland, offscreen): nothing to do
-    xcb_connection_t *connection = x11->connection();
+    // The interface exists whenever Qt was built with X11 support; only an xcb
+    // platform has a connection behind it (not Wayland, not offscreen).
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!window || !connection)
+        return;
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/notifications.h"
+#include "notifications.h"
 
 class QSystemTrayIcon;
 

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Pawlet.Pet
+import Pawlet.QuickAccess
+import Pawlet.Settings
+
+// The program's one window: borderless, transparent, above the others, with no
+// taskbar button. Its pages stack on top of the pet.
+Window {
+    id: root
+
+    required property bool onboardingCompleted
+
+    flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
+    color: "transparent"
+    title: "Pawlet AI"
+
+    onClosing: close => {
+        // From the pet window on, a close request hides the pet; the tray brings it back.
+        if (WindowService.closePrevented) {
+            close.accepted = false
+            WindowService.hide()
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "pages"
+        anchors.fill: parent
+        // Until the onboarding exists, a first run shows the pet in the first-run window.
+        initialItem: PetWindow {
+            pages: stack
+            menuPage: Component {
+                RadialMenuOverlay {
+                    pages: stack
+                    settingsPage: settingsComponent
+                }
+            }
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsPage {}
+    }
+}

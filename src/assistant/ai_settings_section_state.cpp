@@ -1,0 +1,88 @@
+#include "ai_settings_section_state.h"
+
+#include "connection_test.h"
+#include "key_storage.h"
+
+#include <QCoroTask>
+
+namespace {
+const QString notSet = QStringLiteral("Not set");
+}
+
+AiSettingsSectionState::AiSettingsSectionState(QObject *parent) : QObject(parent)
+{
+    loadMaskedKey();
+}
+
+bool AiSettingsSectionState::keySet() const
+{
+    return m_maskedKey != notSet;
+}
+
+bool AiSettingsSectionState::testSucceeded() const
+{
+    return AiConnectionTest::isSuccess(m_testResult);
+}
+
+QString AiSettingsSectionState::subtitle() const
+{
+    return m_editing ? QStringLiteral("Enter key below…") : m_maskedKey;
+}
+
+QString AiSettingsSectionState::editButtonText() const
+{
+    return m_editing ? QStringLiteral("Cancel") : QStringLiteral("Change");
+}
+
+void AiSettingsSectionState::toggleEditing()
+{
+    m_editing = !m_editing;
+    emit changed();
+    if (m_editing)
+        emit editingStarted();
+}
+
+void AiSettingsSectionState::loadMaskedKey()
+{
+    // Bound to this object: an answer after the page has closed is dropped.
+    QCoro::connect(SecureKeyStorage::getMaskedKey(), this, [this](const KeyringResult<QString> &masked) {
+        m_maskedKey = masked.value;
+        emit changed();
+    });
+}
+
+void AiSettingsSectionState::saveKey(const QString &text)
+{
+    const QString key = text.trimmed();
+    if (key.isEmpty())
+        return;
+    QCoro::connect(SecureKeyStorage::saveApiKey(key), this, [this](const KeyringWrite &written) {
+        if (written.failed()) {
+            // The typed key stays in the field and the row stays open, so nothing is lost.
+            emit snackBar(written.error);
+            return;
+        }
+        m_editing = false;
+        emit keySaved();
+        emit changed();
+        QCoro::connect(SecureKeyStorage::getMaskedKey(), this, [this](const KeyringResult<QString> &masked) {
+            m_maskedKey = masked.value;
+            emit changed();
+            emit snackBar(QStringLiteral("API key saved securely ✓"));
+        });
+    });
+}
+
+void AiSettingsSectionState::testConnection()
+{
+    if (m_testing)
+        return;
+    m_testing = true;
+    m_testResult.clear();
+    emit changed();
+    QCoro::connect(AiConnectionTest::run(), this, [this](const QString &verdict) {
+        m_testResult = verdict;
+        m_testing = false;
+        emit changed();
+    });
+}

@@ -1,0 +1,25 @@
+#include "chat_message.h"
+
+#include "sqlite_database.h"
+
+ChatMessage ChatMessage::fromRow(const SqliteStatement &row)
+{
+    // Every field named, so no default (such as "now" for `timestamp`) is computed per row.
+    return ChatMessage{
+        .storeId = row.int64(0),
+        .id = row.text(1),
+        .sender = row.text(2),
+        .text = row.text(3),
+        .timestamp = row.dateTime(4),
+        .attachedImagePath = row.optionalText(5),
+    };
+}
+
+void ChatMessage::bindTo(SqliteStatement &s) const
+{
+    s.bind(":id", id)
+        .bind(":sender", sender)
+        .bind(":text", text)
+        .bind(":timestamp", timestamp)
+        .bind(":attachedImagePath", attachedImagePath);
+}

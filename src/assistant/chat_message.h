@@ -1,0 +1,32 @@
+#pragma once
+
+#include "record_id.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class SqliteStatement;
+
+// One message of the chat history.
+struct ChatMessage
+{
+    qint64 storeId = autoIncrementId;
+    QString id = QStringLiteral(""); // unique in the collection, case-sensitive
+    QString sender = QStringLiteral("user"); // "user" or "pet"
+    QString text = QStringLiteral("");
+    QDateTime timestamp = QDateTime::currentDateTime();
+    std::optional<QString> attachedImagePath;
+
+    // The primary key the store assigns, whatever the record calls it.
+    qint64 &storeKey() { return storeId; }
+    static constexpr const char *table = "chatMessages";
+    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath";
+    static ChatMessage fromRow(const SqliteStatement &row);
+    void bindTo(SqliteStatement &statement) const;
+
+    bool operator==(const ChatMessage &) const = default;
+};
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(ChatMessage, Q_RELOCATABLE_TYPE);

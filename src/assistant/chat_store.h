@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chat_message.h"
+#include "storage.h"
+
+#include <QList>
+
+class SqliteDatabase;
+
+// The chat history's queries, over one thread's connection.
+class ChatStore
+{
+public:
+    explicit ChatStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+
+    // Oldest first.
+    QList<ChatMessage> all();
+    void put(ChatMessage &message);
+    void clear();
+    // A free clock-made `id` for a new message (see RecordTable::freeClockId).
+    QString freeId(qint64 nowMs);
+
+private:
+    SqliteDatabase &m_db;
+};

@@ -1,0 +1,58 @@
+#include "connection_test.h"
+
+#include "debug_log.h"
+#include "gemini_body.h"
+#include "gemini_endpoint.h"
+#include "key_storage.h"
+
+namespace {
+
+QString orNull(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("null") : text;
+}
+
+QString connectionFailed(const QString &cause)
+{
+    return QStringLiteral("✗ Connection failed — ") + cause;
+}
+
+} // namespace
+
+QString AiConnectionTest::verdictFor(const HttpOutcome &outcome)
+{
+    using Kind = HttpOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Success:
+        if (outcome.status == 200)
+            return QStringLiteral("✓ Connected to %1 successfully!").arg(QLatin1String(GeminiEndpoint::modelId));
+        return QStringLiteral("✗ Unexpected status: %1").arg(outcome.status);
+    case Kind::BadStatus:
+        if (outcome.status == 401 || outcome.status == 403)
+            return QStringLiteral("✗ Invalid API key — check your Gemini key");
+        // A proxy's reason phrase is shown to the user: it must not echo the key back.
+        return QStringLiteral("✗ Error %1: %2")
+            .arg(outcome.status)
+            .arg(DebugLog::redacted(orNull(outcome.statusMessage.isEmpty() ? outcome.errorMessage
+                                                                           : outcome.statusMessage)));
+    case Kind::TimedOut:
+    case Kind::TransportError:
+        return QStringLiteral("✗ Error null: ") + DebugLog::redacted(orNull(outcome.errorMessage));
+    }
+    return connectionFailed(QStringLiteral("unknown outcome"));
+}
+
+QCoro::Task<QString> AiConnectionTest::run(AiConnectionTestOptions options)
+{
+    const auto key = co_await SecureKeyStorage::getApiKey();
+    if (key.failed())
+        co_return connectionFailed(key.error);
+    if (!key.value || key.value->isEmpty())
+        co_return QStringLiteral("✗ No API key set");
+    HttpExchange exchange(GeminiEndpoint::pingRequest(*key.value), GeminiBody::ping(), options.receiveTimeout);
+    while (!exchange.isFinished()) {
+        co_await exchange.activity();
+        exchange.takeReceived(); // the body says nothing the verdict needs
+    }
+    co_return verdictFor(exchange.outcome());
+}

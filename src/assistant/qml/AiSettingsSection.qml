@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import Pawlet.Common
+import Pawlet.Assistant
+
+// The API key block: masked key with Change/Cancel, the entry row, the
+// connection test and its verdict, and where the key is kept.
+Column {
+    id: section
+
+    readonly property var theme: ThemeProvider.theme
+    signal snackBar(string message)
+
+    width: parent ? parent.width : 0
+    spacing: 0
+
+    AiSettingsSectionState {
+        id: ai
+        onKeySaved: keyField.text = ""
+        // Opening the entry row puts the cursor in it, ready for a paste.
+        onEditingStarted: keyField.forceActiveFocus()
+        onSnackBar: message => section.snackBar(message)
+    }
+
+    Item {
+        width: parent.width
+        height: Math.max(keyTexts.implicitHeight, changeButton.implicitHeight) + 16
+
+        Text {
+            id: keyIcon
+            anchors.verticalCenter: parent.verticalCenter
+            text: "🔑"
+            color: "#FFB300"
+            font.pixelSize: 20
+            Accessible.ignored: true
+        }
+        Column {
+            id: keyTexts
+            anchors.left: keyIcon.right
+            anchors.leftMargin: 12
+            anchors.right: changeButton.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            Text {
+                text: ai.keyTitle
+                font.family: section.theme.bodyFamily
+                font.pixelSize: section.theme.bodyLargeSize
+                font.bold: true
+                color: section.theme.bodyLargeColor
+            }
+            Text {
+                width: parent.width
+                text: ai.subtitle
+                elide: Text.ElideRight
+                font.family: section.theme.bodyFamily
+                font.pixelSize: 13
+                color: ai.keySet ? "#2E9E5B" : section.theme.error
+                Accessible.name: ai.subtitle
+            }
+        }
+        PawletTextButton {
+            id: changeButton
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: ai.editButtonText
+            Accessible.name: ai.editButtonText + " API key"
+            onClicked: ai.toggleEditing()
+        }
+    }
+
+    Row {
+        visible: ai.editing
+        width: parent.width
+        spacing: 8
+        bottomPadding: 8
+        PawletTextField {
+            id: keyField
+            width: parent.width - saveButton.width - parent.spacing
+            label: ai.fieldLabel
+            placeholderText: ai.fieldHint
+            echoMode: TextInput.Password
+            passwordCharacter: "•"
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            onAccepted: ai.saveKey(text)
+        }
+        PawletButton {
+            id: saveButton
+            anchors.verticalCenter: keyField.verticalCenter
+            text: ai.saveText
+            onClicked: ai.saveKey(keyField.text)
+        }
+    }
+
+    PawletOutlinedButton {
+        id: testButton
+        text: ai.testText
+        enabled: !ai.testing
+        leftPadding: 40
+        onClicked: ai.testConnection()
+        Accessible.name: ai.testText
+
+        PawletIcon {
+            visible: !ai.testing
+            name: "wifi"
+            size: 16
+            color: section.theme.outlinedButtonForeground
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+        }
+        BusyIndicator {
+            visible: ai.testing
+            running: ai.testing
+            width: 14
+            height: 14
+            anchors.verticalCenter: parent.verticalCenter
+            x: 17
+            Accessible.name: "Testing the connection"
+        }
+    }
+
+    Text {
+        visible: ai.testResult.length > 0
+        width: parent.width
+        topPadding: 8
+        text: ai.testResult
+        wrapMode: Text.Wrap
+        font.family: section.theme.bodyFamily
+        font.pixelSize: 12
+        color: ai.testSucceeded ? "#2E9E5B" : section.theme.error
+        Accessible.name: ai.testResult
+    }
+
+    Item { width: 1; height: 6 }
+
+    Text {
+        width: parent.width
+        text: ai.storageNote
+        wrapMode: Text.Wrap
+        font.family: section.theme.bodyFamily
+        font.pixelSize: 11
+        color: "#9CA3AF"
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Pawlet.Common
+
+// A symbol drawn from the system's symbol font, so it takes any colour and size.
+// `name` is one of the identifiers below; an unknown one shows the star.
+Text {
+    id: icon
+
+    property string name: "star"
+    property int size: 24
+
+    readonly property var glyphs: ({
+        "star": "\u2605",
+        "calculator": "\u{1F5A9}",
+        "folder": "\u{1F4C1}",
+        "chat-bubble": "\u{1F4AC}",
+        "game-controller": "\u{1F3AE}",
+        "music-note": "\u{1F3B5}",
+        "globe": "\u{1F310}",
+        "code-brackets": "</>",
+        "terminal-prompt": ">_",
+        "close": "\u2715",
+        "gear": "\u2699",
+        "add": "\u271A",
+        "edit": "\u270E",
+        "delete": "\u{1F5D1}",
+        "back": "\u2190",
+        "forward": "\u276F",
+        "wifi": "\u{1F4F6}"
+    })
+    // Two of the symbols read best as bold monospaced text.
+    readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"
+
+    text: glyphs[name] !== undefined ? glyphs[name] : glyphs["star"]
+    font.family: typed ? "DejaVu Sans Mono" : "Symbola"
+    font.bold: typed
+    font.pixelSize: typed ? Math.round(size * 0.75) : size
+    width: size
+    height: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    // The name goes on the control that holds the icon, not on the glyph.
+    Accessible.ignored: true
+}

@@ -1,0 +1,30 @@
+#include "pet_config.h"
+
+#include "sqlite_database.h"
+
+PetConfig PetConfig::fromRow(const SqliteStatement &row)
+{
+    PetConfig c;
+    c.id = row.int64(0);
+    c.petImagePath = row.optionalText(1);
+    c.activeAnimationSet = row.optionalText(2);
+    c.positionX = row.real(3);
+    c.positionY = row.real(4);
+    c.size = row.real(5);
+    c.hotkeyJson = row.optionalText(6);
+    c.hotkeyMode = row.text(7);
+    c.launchOnStartup = row.boolean(8);
+    return c;
+}
+
+void PetConfig::bindTo(SqliteStatement &s) const
+{
+    s.bind(":petImagePath", petImagePath)
+        .bind(":activeAnimationSet", activeAnimationSet)
+        .bind(":positionX", positionX)
+        .bind(":positionY", positionY)
+        .bind(":size", size)
+        .bind(":hotkeyJson", hotkeyJson)
+        .bind(":hotkeyMode", hotkeyMode)
+        .bind(":launchOnStartup", launchOnStartup);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "record_id.h"
+
+#include <QString>
+#include <optional>
+
+class SqliteStatement;
+
+// The pet's configuration: exactly one row lives in the store.
+struct PetConfig
+{
+    qint64 id = autoIncrementId;
+    std::optional<QString> petImagePath;       // absent: the default pet
+    std::optional<QString> activeAnimationSet; // kept for stored files; nothing uses it yet
+    double positionX = 100;
+    double positionY = 100;
+    double size = 150;
+    std::optional<QString> hotkeyJson; // absent: the default hotkey
+    QString hotkeyMode = QStringLiteral("toggle_visibility");
+    bool launchOnStartup = false;
+
+    // The primary key the store assigns, whatever the record calls it.
+    qint64 &storeKey() { return id; }
+    static constexpr const char *table = "petConfigs";
+    // Column order of fromRow().
+    static constexpr const char *columns = "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
+                                           "hotkeyJson, hotkeyMode, launchOnStartup";
+    static PetConfig fromRow(const SqliteStatement &row);
+    void bindTo(SqliteStatement &statement) const;
+
+    bool operator==(const PetConfig &) const = default;
+};
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(PetConfig, Q_RELOCATABLE_TYPE);

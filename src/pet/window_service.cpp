@@ -1,0 +1,167 @@
+#include "window_service.h"
+
+#include "config_store.h"
+#include "store_error.h"
+#include "pet_window_state.h"
+#include "window_placement.h"
+#include "window_hints.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <cstdio>
+
+namespace {
+
+QList<QRect> screenAreas()
+{
+    QList<QRect> areas;
+    for (QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+} // namespace
+
+WindowService::WindowService()
+{
+    // A drag reports many moves; the place is stored once the window is at rest.
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(400);
+    connect(&m_restTimer, &QTimer::timeout, this, &WindowService::storePosition);
+}
+
+WindowService &WindowService::instance()
+{
+    static WindowService service;
+    return service;
+}
+
+WindowService *WindowService::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
+void WindowService::attach(QQuickWindow *window)
+{
+    m_window = window;
+    connect(window, &QWindow::xChanged, this, &WindowService::onMoved);
+    connect(window, &QWindow::yChanged, this, &WindowService::onMoved);
+}
+
+void WindowService::applyStartOptions(bool onboardingCompleted, double size)
+{
+    if (!m_window)
+        return;
+    const QSize wanted = onboardingCompleted ? QSize(petWindowSide(size), petWindowSide(size)) : QSize(600, 500);
+    m_window->resize(wanted);
+    if (!onboardingCompleted) {
+        const QRect screen = m_window->screen() ? m_window->screen()->availableGeometry() : QRect();
+        moveProgrammatically(QPoint(screen.x() + (screen.width() - wanted.width()) / 2,
+                                    screen.y() + (screen.height() - wanted.height()) / 2));
+    }
+}
+
+void WindowService::showAt(std::optional<QPoint> position)
+{
+    if (!m_window)
+        return;
+    if (position)
+        moveProgrammatically(visiblePosition(QRect(*position, m_window->size()), screenAreas()));
+    showAndFocus();
+}
+
+void WindowService::moveProgrammatically(const QPoint &position)
+{
+    // Our own moves are not the user's: they must not overwrite the stored place.
+    m_userMoving = false;
+    m_restTimer.stop();
+    m_window->setPosition(position);
+}
+
+void WindowService::resize(int width, int height)
+{
+    if (m_window)
+        m_window->resize(width, height);
+}
+
+void WindowService::showAndFocus()
+{
+    if (!m_window)
+        return;
+    WindowHints::skipTaskbar(m_window);
+    if (m_window->visibility() == QWindow::Minimized)
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void WindowService::hide()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+bool WindowService::startDrag()
+{
+    if (!m_window)
+        return true;
+    m_userMoving = true;
+    if (m_window->visibility() != QWindow::FullScreen && m_window->startSystemMove())
+        return true;
+    m_manualDrag = true;
+    m_dragCursorStart = QCursor::pos();
+    m_dragWindowStart = m_window->position();
+    return false;
+}
+
+void WindowService::continueManualDrag()
+{
+    if (m_window && m_manualDrag)
+        m_window->setPosition(m_dragWindowStart + (QCursor::pos() - m_dragCursorStart));
+}
+
+void WindowService::endManualDrag()
+{
+    m_manualDrag = false;
+}
+
+void WindowService::setClickableArea(const QRect &area)
+{
+    if (m_window)
+        m_window->setMask(area.isEmpty() ? QRegion() : QRegion(area));
+}
+
+void WindowService::setClosePrevented(bool prevented)
+{
+    if (prevented == m_closePrevented)
+        return;
+    m_closePrevented = prevented;
+    emit closePreventedChanged();
+}
+
+void WindowService::onMoved()
+{
+    if (m_userMoving)
+        m_restTimer.start();
+}
+
+void WindowService::storePosition()
+{
+    if (!m_window)
+        return;
+    const QPoint position = m_window->position();
+    try {
+        ConfigStore().savePosition(position.x(), position.y());
+    } catch (const StoreError &error) {
+        // The pet stays where the user put it; only remembering it failed.
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return;
+    }
+    emit positionStored(position);
+}

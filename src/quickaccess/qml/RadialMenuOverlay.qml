@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls
+import Pawlet.Common
+import Pawlet.QuickAccess
+
+// The quick-access menu: the shortcuts as tiles in a card. One tap tells what a
+// tile does, a double or triple tap opens its target. "Manage" opens the
+// settings page above the menu; the host hides the menu meanwhile.
+Item {
+    id: overlay
+
+    required property StackView pages
+    // The page "Manage" opens; it says when it is done through `backRequested`.
+    property Component settingsPage: null
+
+    // Asks the host to close the menu.
+    signal closeRequested()
+    // The settings page is about to cover the window, and has gone again.
+    signal settingsOpened()
+    signal settingsClosed()
+
+    function openSettings() {
+        if (!overlay.settingsPage)
+            return
+        overlay.settingsOpened()
+        const settings = pages.push(overlay.settingsPage, {}, StackView.Immediate)
+        settings.backRequested.connect(() => overlay.pages.pop(StackView.Immediate))
+        settings.StackView.removed.connect(() => {
+            overlay.settingsClosed()
+            menuState.load()
+        })
+    }
+
+    RadialMenuState {
+        id: menuState
+        onSnackBarRequested: text => snackBar.show(text, menuState.snackBarMs)
+        onCloseRequested: overlay.closeRequested()
+    }
+
+    readonly property var theme: ThemeProvider.theme
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: menuState.title
+
+    // The backdrop keeps clicks beside the card from reaching the pet.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha("black", 0.4)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+        }
+    }
+
+    Item {
+        id: card
+        objectName: "quickAccessCard"
+        width: 320
+        // Title, two dividers and the bottom row, with the card's margins.
+        readonly property real fixedHeight: 32 + titleRow.height + 2 + bottomRow.height
+        readonly property real contentNeeds: menuState.empty ? emptyBlock.implicitHeight : tiles.implicitHeight + 16
+        height: Math.min(fixedHeight + contentNeeds, 480, overlay.height)
+        anchors.centerIn: parent
+
+        BorderImage {
+            anchors.fill: parent
+            anchors.margins: -12
+            anchors.topMargin: -8
+            anchors.bottomMargin: -16
+            source: "qrc:/assets/ui/card_shadow.png"
+            border { left: 28; top: 28; right: 28; bottom: 28 }
+            opacity: overlay.theme.dark ? 0.7 : 0.35
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: Qt.alpha(overlay.theme.surface, 0.95)
+            border.width: 1
+            border.color: Qt.alpha(overlay.theme.primary, 0.3)
+        }
+
+        Column {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 16
+
+            Item {
+                id: titleRow
+                width: parent.width
+                height: Math.max(titleText.implicitHeight, closeIcon.implicitHeight)
+                Text {
+                    id: titleText
+                    anchors.left: parent.left
+                    anchors.right: closeIcon.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: menuState.title
+                    font.family: overlay.theme.headingFamily
+                    font.pixelSize: 22
+                    color: overlay.theme.onSurface
+                    elide: Text.ElideRight
+                }
+                PawletIconButton {
+                    id: closeIcon
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "close"
+                    accessibleName: "Close menu"
+                    onClicked: overlay.closeRequested()
+                }
+            }
+
+            Divider {}
+
+            Column {
+                id: emptyBlock
+                visible: menuState.empty
+                width: parent.width
+                topPadding: 24
+                bottomPadding: 24
+                spacing: 16
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: menuState.emptyText
+                    color: "#9E9E9E"
+                    font.family: overlay.theme.bodyFamily
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                }
+                PawletButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, parent.width)
+                    text: "+  " + menuState.manageShortcutsText
+                    Accessible.name: menuState.manageShortcutsText
+                    onClicked: overlay.openSettings()
+                }
+            }
+
+            Flickable {
+                id: grid
+                visible: !menuState.empty
+                width: parent.width
+                // The grid takes what it needs and scrolls once the card is full.
+                height: visible ? Math.max(card.height - card.fixedHeight, 0) : 0
+                contentHeight: tiles.implicitHeight + 16
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    Accessible.name: "Scroll shortcuts"
+                }
+
+                Grid {
+                    id: tiles
+                    y: 8
+                    width: parent.width
+                    columns: 2
+                    spacing: 10
+                    readonly property real side: (width - spacing) / 2
+
+                    Repeater {
+                        model: menuState.tiles
+                        delegate: ShortcutTile {
+                            required property int index
+                            required property var modelData
+                            width: tiles.side
+                            height: tiles.side
+                            label: modelData.label
+                            iconName: modelData.icon
+                            doubleTapSet: modelData.doubleTapSet
+                            tripleTapSet: modelData.tripleTapSet
+                            doubleTapBadge: menuState.doubleTapBadge
+                            tripleTapBadge: menuState.tripleTapBadge
+                            onSingleTap: menuState.singleTap(index)
+                            onDoubleTap: menuState.doubleTap(index)
+                            onTripleTap: menuState.tripleTap(index)
+                        }
+                    }
+                }
+            }
+
+            Divider {}
+
+            Row {
+                id: bottomRow
+                width: parent.width
+                PawletTextButton {
+                    width: parent.width / 2
+                    iconName: "gear"
+                    text: menuState.manageText
+                    onClicked: overlay.openSettings()
+                }
+                PawletTextButton {
+                    width: parent.width / 2
+                    iconName: "close"
+                    text: menuState.closeText
+                    onClicked: overlay.closeRequested()
+                }
+            }
+        }
+    }
+
+    PawletSnackBar {
+        id: snackBar
+    }
+
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: Qt.alpha(overlay.theme.onSurface, 0.12)
+    }
+}

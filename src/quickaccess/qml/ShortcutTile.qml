@@ -1,0 +1,104 @@
+import QtQuick
+import Pawlet.Common
+import Pawlet.QuickAccess
+
+// One shortcut of the quick-access menu: icon, label and the two tap badges.
+// Taps are counted in C++; the tile only reports them.
+Rectangle {
+    id: tile
+
+    property string label: ""
+    property string iconName: "star"
+    property bool doubleTapSet: false
+    property bool tripleTapSet: false
+    property string doubleTapBadge: "2×"
+    property string tripleTapBadge: "3×"
+
+    signal singleTap()
+    signal doubleTap()
+    signal tripleTap()
+
+    radius: 15
+    color: "#E3F2FD"
+    border.width: 1
+    border.color: "#BBDEFB"
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.description: (doubleTapSet ? "double tap opens; " : "") + (tripleTapSet ? "triple tap opens" : "")
+
+    DebouncedTapDetector {
+        id: taps
+        tapWindow: 400
+        onSingleTap: tile.singleTap()
+        onDoubleTap: tile.doubleTap()
+        onTripleTap: tile.tripleTap()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: taps.handleTap()
+        // A quick second click arrives as a double click; it is still one more tap.
+        onDoubleClicked: taps.handleTap()
+    }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 16
+        spacing: 0
+
+        PawletIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: tile.iconName
+            size: 30
+            color: "#2196F3"
+        }
+        Item { width: 1; height: 4 }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.label
+            font.family: ThemeProvider.theme.bodyFamily
+            font.bold: true
+            font.pixelSize: 12
+            color: "#1A1A24"
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Item { width: 1; height: 6 }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            Badge {
+                text: tile.doubleTapBadge
+                active: tile.doubleTapSet
+                activeColor: "#1976D2"
+            }
+            Badge {
+                text: tile.tripleTapBadge
+                active: tile.tripleTapSet
+                activeColor: "#7B1FA2"
+            }
+        }
+    }
+
+    component Badge: Rectangle {
+        property alias text: badgeText.text
+        property bool active: false
+        property color activeColor
+        width: badgeText.implicitWidth + 12
+        height: badgeText.implicitHeight + 4
+        radius: 10
+        color: active ? activeColor : "#EEEEEE"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text + (active ? " set" : " not set")
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            font.family: ThemeProvider.theme.bodyFamily
+            font.pixelSize: 10
+            font.bold: parent.active
+            color: parent.active ? "white" : "#9E9E9E"
+        }
+    }
+}

@@ -1,0 +1,271 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Pawlet.Common
+import Pawlet.QuickAccess
+
+// The shortcuts editor: the list, and a form that adds a shortcut or edits one.
+// Every change is stored at once.
+Column {
+    id: section
+
+    readonly property var theme: ThemeProvider.theme
+    // Which target the open picker is for: true for the double tap.
+    property bool pickingDoubleTap: true
+
+    function pickPath(doubleTap) {
+        pickingDoubleTap = doubleTap
+        openWhat.open()
+    }
+
+    ShortcutsSectionState {
+        id: sectionState
+    }
+
+    Repeater {
+        model: sectionState.rows
+        delegate: Item {
+            id: shortcutRow
+            required property int index
+            required property var modelData
+            width: section.width
+            height: Math.max(rowTexts.implicitHeight, 40) + 8
+            Accessible.role: Accessible.ListItem
+            Accessible.name: modelData.label
+
+            PawletIcon {
+                id: star
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                name: "star"
+                size: 20
+                color: "#2196F3"
+            }
+            Column {
+                id: rowTexts
+                anchors.left: star.right
+                anchors.leftMargin: 16
+                anchors.right: editButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    width: parent.width
+                    text: shortcutRow.modelData.label
+                    font.family: section.theme.bodyFamily
+                    font.bold: true
+                    font.pixelSize: 14
+                    color: section.theme.bodyLargeColor
+                    elide: Text.ElideRight
+                }
+                Text {
+                    width: parent.width
+                    text: shortcutRow.modelData.subtitle
+                    font.family: section.theme.bodyFamily
+                    font.pixelSize: 11
+                    color: section.theme.bodyMediumColor
+                    elide: Text.ElideMiddle
+                }
+            }
+            PawletIconButton {
+                id: editButton
+                anchors.right: deleteButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "edit"
+                iconSize: 18
+                iconColor: "#2196F3"
+                accessibleName: "Edit " + shortcutRow.modelData.label
+                onClicked: sectionState.startEdit(shortcutRow.index)
+            }
+            PawletIconButton {
+                id: deleteButton
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "delete"
+                iconSize: 18
+                iconColor: "#E53935"
+                accessibleName: "Delete " + shortcutRow.modelData.label
+                onClicked: sectionState.deleteShortcut(shortcutRow.index)
+            }
+        }
+    }
+
+    Rectangle {
+        visible: sectionState.formOpen
+        width: section.width
+        height: 1
+        color: Qt.alpha(section.theme.onSurface, 0.12)
+    }
+
+    Item {
+        visible: sectionState.formOpen
+        width: section.width
+        height: visible ? form.implicitHeight + 8 : 0
+
+        Rectangle {
+            width: parent.width
+            height: form.implicitHeight
+            radius: 10
+            color: section.theme.dark ? Qt.alpha("#2196F3", 0.16) : "#E3F2FD"
+        }
+
+        Column {
+            id: form
+            width: parent.width
+            padding: 12
+            spacing: 8
+            readonly property real inner: width - 2 * padding
+
+            Text {
+                width: form.inner
+                text: sectionState.formTitle
+                font.family: section.theme.bodyFamily
+                font.bold: true
+                font.pixelSize: 14
+                color: section.theme.bodyLargeColor
+            }
+            PawletTextField {
+                width: form.inner
+                label: sectionState.labelFieldLabel
+                placeholderText: sectionState.labelHint
+                text: sectionState.labelText
+                onTextEdited: sectionState.labelText = text
+            }
+            PawletTextField {
+                width: form.inner
+                label: sectionState.iconFieldLabel
+                placeholderText: sectionState.iconHint
+                text: sectionState.iconText
+                onTextEdited: sectionState.iconText = text
+            }
+            TargetRow {
+                heading: sectionState.doubleTapHeading
+                target: sectionState.doubleTapTargetText
+                doubleTap: true
+            }
+            TargetRow {
+                heading: sectionState.tripleTapHeading
+                target: sectionState.tripleTapTargetText
+                doubleTap: false
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: form.padding
+                spacing: 8
+                PawletTextButton {
+                    text: sectionState.cancelText
+                    onClicked: sectionState.cancelForm()
+                }
+                PawletButton {
+                    text: sectionState.saveText
+                    onClicked: sectionState.save()
+                }
+            }
+        }
+    }
+
+    PawletTextButton {
+        visible: sectionState.addButtonShown
+        enabled: sectionState.addEnabled
+        iconName: "add"
+        text: sectionState.addText
+        onClicked: sectionState.startAdd()
+    }
+
+    Text {
+        visible: sectionState.limitNoteShown
+        width: section.width
+        text: sectionState.limitNote
+        font.family: section.theme.bodyFamily
+        font.pixelSize: 11
+        color: section.theme.bodyMediumColor
+        wrapMode: Text.Wrap
+    }
+
+    Popup {
+        id: openWhat
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 20
+        width: Math.min(300, parent ? parent.width - 48 : 300)
+        Overlay.modal: Rectangle { color: Qt.alpha("black", 0.5) }
+        background: Rectangle {
+            radius: 20
+            color: section.theme.surface
+        }
+        contentItem: Column {
+            spacing: 12
+            Accessible.role: Accessible.Dialog
+            Accessible.name: sectionState.pickTitle
+            Text {
+                text: sectionState.pickTitle
+                font.family: section.theme.headingFamily
+                font.pixelSize: 22
+                color: section.theme.onSurface
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 4
+                Repeater {
+                    model: sectionState.pickChoices
+                    delegate: PawletTextButton {
+                        required property var modelData
+                        text: modelData.text
+                        onClicked: {
+                            openWhat.close()
+                            if (modelData.kind === "folder")
+                                folderPicker.open()
+                            else
+                                filePicker.open()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: filePicker
+        fileMode: FileDialog.OpenFile
+        onAccepted: sectionState.choosePath(section.pickingDoubleTap, selectedFile)
+    }
+
+    FolderDialog {
+        id: folderPicker
+        onAccepted: sectionState.choosePath(section.pickingDoubleTap, selectedFolder)
+    }
+
+    component TargetRow: Row {
+        id: targetRow
+        property string heading
+        property string target
+        property bool doubleTap
+        width: form.inner
+        spacing: 8
+        Text {
+            id: headingText
+            anchors.verticalCenter: parent.verticalCenter
+            text: targetRow.heading
+            font.family: section.theme.bodyFamily
+            font.bold: true
+            font.pixelSize: 13
+            color: section.theme.bodyLargeColor
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: targetRow.width - headingText.width - pick.width - 2 * targetRow.spacing
+            text: targetRow.target
+            font.family: section.theme.bodyFamily
+            font.pixelSize: 12
+            color: section.theme.bodyLargeColor
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+        }
+        PawletTextButton {
+            id: pick
+            text: sectionState.pickText
+            Accessible.name: sectionState.pickText + " " + targetRow.heading.replace(":", "")
+            onClicked: section.pickPath(targetRow.doubleTap)
+        }
+    }
+}

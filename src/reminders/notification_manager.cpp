@@ -1,0 +1,43 @@
+#include "notification_manager.h"
+
+#include "debug_log.h"
+#include "notifications.h"
+
+#include <QUuid>
+
+SystemNotificationManager &SystemNotificationManager::instance()
+{
+    // Never destroyed: it stays subscribed to the session bus, which goes away
+    // during the application's own teardown.
+    static auto *manager = new SystemNotificationManager;
+    return *manager;
+}
+
+SystemNotificationManager::SystemNotificationManager() : m_service(NotificationService::create())
+{
+    connect(m_service.get(), &NotificationService::activated, this, &SystemNotificationManager::activated);
+}
+
+SystemNotificationManager::~SystemNotificationManager() = default;
+
+QCoro::Task<void> SystemNotificationManager::init()
+{
+    if (m_initialised)
+        co_return;
+    m_initialised = true;
+    co_await m_service->init();
+}
+
+QCoro::Task<void> SystemNotificationManager::showNotification(QString title, QString body)
+{
+    // A notification raised before start-up finished still gets heard when clicked.
+    co_await init();
+    // Random, that is version 4, on every platform Qt runs on.
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The call is made outside the co_await: GCC 12 destroys a temporary argument
+    // of a coroutine called inside a co_await expression twice (seen under valgrind).
+    QCoro::Task<QString> shown = m_service->show({id, title, body});
+    const QString error = co_await shown;
+    if (!error.isEmpty())
+        DebugLog::write(QStringLiteral("Notification not shown: %1").arg(error));
+}

@@ -1,0 +1,318 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Pawlet.Common
+import Pawlet.Reminders
+
+// The New Reminder dialog. Its values live in the page state; the dialog only
+// shows them and hands edits back.
+T.Popup {
+    id: dialog
+
+    required property RemindersPageState pageState
+    readonly property var theme: ThemeProvider.theme
+    readonly property color headingColor: theme.bodyLargeColor
+
+    function start() {
+        pageState.resetDraft()
+        open()
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 24, 380) : 360
+    height: parent ? Math.min(parent.height - 24, implicitHeight) : implicitHeight
+    modal: true
+    closePolicy: T.Popup.CloseOnEscape
+    padding: 0
+    Accessible.role: Accessible.Dialog
+    Accessible.name: pageState.dialogTitle
+    onOpened: titleField.forceActiveFocus()
+
+    // The past-moment warning follows the clock while the dialog stays open.
+    Timer {
+        running: dialog.visible
+        repeat: true
+        interval: 15000
+        onTriggered: dialog.pageState.refreshDraft()
+    }
+
+    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
+
+    background: Rectangle {
+        radius: dialog.theme.cardRadius + 4
+        color: dialog.theme.surface
+        border.width: 1
+        border.color: dialog.theme.cardBorder
+    }
+
+    component Heading: Text {
+        font.family: dialog.theme.bodyFamily
+        font.bold: true
+        font.pixelSize: 13
+        color: dialog.headingColor
+    }
+    component Glyph: Text {
+        font.family: "Symbola"
+        font.pixelSize: 18
+        color: dialog.theme.fieldLabel
+        Accessible.ignored: true
+    }
+
+    contentItem: Item {
+        implicitHeight: heading.height + scroller.contentHeight + buttons.height + 8
+        implicitWidth: 360
+
+        Text {
+            id: heading
+            x: 20
+            width: parent.width - 40
+            height: 56
+            verticalAlignment: Text.AlignVCenter
+            text: dialog.pageState.dialogTitle
+            font.family: dialog.theme.headingFamily
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: dialog.theme.onSurface
+            elide: Text.ElideRight
+        }
+
+        Flickable {
+            id: scroller
+            anchors.top: heading.bottom
+            anchors.bottom: buttons.top
+            width: parent.width
+            contentHeight: form.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AsNeeded
+                Accessible.name: "Scroll the new reminder"
+            }
+
+            Column {
+                id: form
+                x: 20
+                width: scroller.width - 40
+                spacing: 10
+
+                PawletTextField {
+                    id: titleField
+                    width: parent.width
+                    leftPadding: 44
+                    label: dialog.pageState.titleLabel
+                    placeholderText: dialog.pageState.titleHint
+                    inputMethodHints: Qt.ImhPreferUppercase
+                    text: dialog.pageState.draftTitle
+                    onTextEdited: dialog.pageState.draftTitle = text
+                    Glyph {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u{1F3F7}"
+                    }
+                }
+
+                Heading { text: dialog.pageState.repeatHeading }
+                PawletComboBox {
+                    width: parent.width
+                    model: dialog.pageState.recurrenceNames
+                    currentIndex: dialog.pageState.recurrenceIndex
+                    Accessible.name: dialog.pageState.repeatHeading
+                    onActivated: index => dialog.pageState.recurrenceIndex = index
+                }
+
+                PawletTextField {
+                    visible: dialog.pageState.hoursFieldShown
+                    width: parent.width
+                    leftPadding: 44
+                    rightPadding: 64
+                    label: dialog.pageState.hoursLabel
+                    placeholderText: dialog.pageState.hoursHint
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    text: dialog.pageState.hoursText
+                    onTextEdited: dialog.pageState.hoursText = text
+                    Glyph {
+                        x: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u{1F501}"
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: dialog.pageState.hoursSuffix
+                        font.family: dialog.theme.bodyFamily
+                        font.pixelSize: 14
+                        color: dialog.theme.fieldLabel
+                    }
+                }
+
+                T.CheckBox {
+                    id: birthdayBox
+                    width: parent.width
+                    checked: dialog.pageState.birthday
+                    padding: 4
+                    spacing: 12
+                    Accessible.name: dialog.pageState.birthdayText
+                    Accessible.description: dialog.pageState.birthdaySubtext
+                    onToggled: dialog.pageState.birthday = checked
+                    implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight) + 8
+                    indicator: Rectangle {
+                        implicitWidth: 22
+                        implicitHeight: 22
+                        x: birthdayBox.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        radius: 5
+                        color: birthdayBox.checked ? dialog.theme.primary : "transparent"
+                        border.width: 2
+                        border.color: birthdayBox.checked ? dialog.theme.primary : dialog.theme.fieldLabel
+                        Text {
+                            anchors.centerIn: parent
+                            visible: birthdayBox.checked
+                            text: "\u2713"
+                            font.pixelSize: 16
+                            font.bold: true
+                            color: "#1A1A24"
+                        }
+                    }
+                    contentItem: Column {
+                        leftPadding: birthdayBox.indicator.width + birthdayBox.spacing
+                        Text {
+                            text: dialog.pageState.birthdayText
+                            font.family: dialog.theme.bodyFamily
+                            font.pixelSize: 15
+                            color: dialog.theme.bodyLargeColor
+                        }
+                        Text {
+                            text: dialog.pageState.birthdaySubtext
+                            font.family: dialog.theme.bodyFamily
+                            font.pixelSize: 12
+                            color: dialog.theme.bodyMediumColor
+                        }
+                    }
+                }
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Qt.alpha(dialog.theme.onSurface, 0.12)
+                }
+                Heading { text: dialog.pageState.whenHeading }
+
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    PickerButton {
+                        glyph: "\u{1F4C5}"
+                        text: dialog.pageState.chosenDateText
+                        accessibleName: "Pick date"
+                        onClicked: datePicker.openAt(dialog.pageState.chosenDateKey,
+                                                     dialog.pageState.firstPickableKey,
+                                                     dialog.pageState.lastPickableKey)
+                    }
+                    PickerButton {
+                        glyph: "\u{1F552}"
+                        text: dialog.pageState.chosenTimeText
+                        accessibleName: "Pick time"
+                        onClicked: timePicker.openAt(dialog.pageState.chosenHour, dialog.pageState.chosenMinute)
+                    }
+                }
+
+                Text {
+                    visible: dialog.pageState.chosenInPast
+                    width: parent.width
+                    text: dialog.pageState.pastWarning
+                    font.family: dialog.theme.bodyFamily
+                    font.pixelSize: 11
+                    color: "#FB8C00"
+                    wrapMode: Text.Wrap
+                }
+                Item { width: 1; height: 4 }
+            }
+        }
+
+        Row {
+            id: buttons
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            height: 48
+            spacing: 4
+            PawletTextButton {
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.pageState.cancelText
+                onClicked: dialog.close()
+            }
+            PawletButton {
+                id: saveButton
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 16
+                rightPadding: 16
+                text: dialog.pageState.saveText
+                onClicked: if (dialog.pageState.save()) dialog.close()
+                contentItem: Row {
+                    spacing: 6
+                    Glyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u{1F4BE}"
+                        font.pixelSize: 16
+                        color: saveButton.theme.raisedButtonForeground
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: saveButton.text
+                        font: saveButton.font
+                        color: saveButton.theme.raisedButtonForeground
+                    }
+                }
+            }
+        }
+    }
+
+    // Outlined, with a leading glyph; half the row each.
+    component PickerButton: PawletOutlinedButton {
+        id: pickerButton
+        property string glyph
+        required property string accessibleName
+        width: (form.width - 8) / 2
+        leftPadding: 12
+        rightPadding: 12
+        Accessible.name: accessibleName
+        Accessible.description: text
+        contentItem: Row {
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pickerButton.glyph
+                font.family: "Symbola"
+                font.pixelSize: 16
+                color: pickerButton.theme.outlinedButtonForeground
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pickerButton.text
+                font: pickerButton.font
+                color: pickerButton.theme.dark ? pickerButton.theme.outlinedButtonForeground : "#00806A"
+            }
+        }
+    }
+
+    DatePickerPopup {
+        id: datePicker
+        okText: "OK"
+        cancelText: dialog.pageState.cancelText
+        onPicked: (year, month, day) => dialog.pageState.pickDay(year, month, day)
+    }
+    TimePickerPopup {
+        id: timePicker
+        okText: "OK"
+        cancelText: dialog.pageState.cancelText
+        onPicked: (hour, minute) => dialog.pageState.pickTime(hour, minute)
+    }
+}

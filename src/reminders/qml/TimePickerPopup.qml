@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Pawlet.Common
+import Pawlet.Reminders
+
+// Hour and minute wheels in a modal card; the arrow keys turn the focused wheel.
+// Cancel changes nothing.
+T.Popup {
+    id: picker
+
+    readonly property var theme: ThemeProvider.theme
+    property string okText: "OK"
+    property string cancelText: "Cancel"
+
+    signal picked(int hour, int minute)
+
+    function openAt(hour, minute) {
+        hours.currentIndex = hour
+        minutes.currentIndex = minute
+        open()
+        hours.forceActiveFocus()
+    }
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(260, parent ? parent.width - 24 : 260)
+    modal: true
+    padding: 12
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Time"
+
+    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
+
+    background: Rectangle {
+        radius: picker.theme.cardRadius
+        color: picker.theme.surface
+        border.width: 1
+        border.color: picker.theme.cardBorder
+    }
+
+    component Wheel: Tumbler {
+        id: wheel
+        width: 64
+        height: 150
+        visibleItemCount: 5
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.SpinBox
+        Accessible.description: String(currentIndex)
+        // Keyboard users turn the wheel with the arrow keys; a click gives it the keys.
+        Keys.onUpPressed: currentIndex = (currentIndex + count - 1) % count
+        Keys.onDownPressed: currentIndex = (currentIndex + 1) % count
+        TapHandler {
+            onTapped: wheel.forceActiveFocus()
+        }
+        // Spelled out: inside an inline component the implicit wrapping fails.
+        delegate: Component {
+            Text {
+                required property int index
+                text: index < 10 ? "0" + index : String(index)
+                font.family: picker.theme.bodyFamily
+                font.pixelSize: 20
+                font.bold: index === wheel.currentIndex
+                color: picker.theme.onSurface
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: 32
+            radius: 8
+            color: "transparent"
+            border.width: wheel.activeFocus ? 2 : 1
+            border.color: wheel.activeFocus ? picker.theme.primary : picker.theme.cardBorder
+        }
+    }
+
+    contentItem: Column {
+        spacing: 8
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Wheel {
+                id: hours
+                model: 24
+                Accessible.name: "Hour"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: ":"
+                font.pixelSize: 22
+                font.bold: true
+                color: picker.theme.onSurface
+            }
+            Wheel {
+                id: minutes
+                model: 60
+                Accessible.name: "Minute"
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 4
+            PawletTextButton {
+                text: picker.cancelText
+                onClicked: picker.close()
+            }
+            PawletTextButton {
+                text: picker.okText
+                onClicked: {
+                    picker.close()
+                    picker.picked(hours.currentIndex, minutes.currentIndex)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "record_id.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class SqliteStatement;
+
+// Stored as one byte; the order is part of the file format.
+enum class RecurrenceType : quint8 { once = 0, everyNHours = 1, daily = 2, weekly = 3, yearlyBirthday = 4 };
+
+// Unknown or missing bytes (a newer version's value, a damaged row) read as `once`,
+// the kind that fires at most one more time.
+RecurrenceType recurrenceFromByte(std::optional<qint64> stored);
+
+struct Reminder
+{
+    qint64 id = autoIncrementId;
+    QString title = QStringLiteral("");
+    QDateTime time = QDateTime::currentDateTime();
+    RecurrenceType recurrence = RecurrenceType::once;
+    std::optional<qint64> intervalHours; // used with everyNHours
+    bool isPaused = false;
+    bool isBirthday = false;
+    std::optional<QDateTime> lastTriggeredAt;
+
+    // The primary key the store assigns, whatever the record calls it.
+    qint64 &storeKey() { return id; }
+    static constexpr const char *table = "reminders";
+    static constexpr const char *columns =
+        "id, title, time, recurrence, intervalHours, isPaused, isBirthday, lastTriggeredAt";
+    static Reminder fromRow(const SqliteStatement &row);
+    void bindTo(SqliteStatement &statement) const;
+
+    bool operator==(const Reminder &) const = default;
+};
+
+// Its members are all relocatable, so lists grow by memcpy instead of copying each record.
+Q_DECLARE_TYPEINFO(Reminder, Q_RELOCATABLE_TYPE);

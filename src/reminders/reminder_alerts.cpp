@@ -1,0 +1,50 @@
+#include "reminder_alerts.h"
+
+#include "debug_log.h"
+#include "notification_manager.h"
+
+ReminderAlerts::ReminderAlerts(React react, QObject *parent)
+    : ReminderAlerts(
+          [](const QString &title, const QString &body) {
+              // Not awaited: the pet reacts whatever becomes of the notification.
+              SystemNotificationManager::instance().showNotification(title, body);
+          },
+          std::move(react), parent)
+{
+}
+
+ReminderAlerts::ReminderAlerts(Notify notify, React react, QObject *parent)
+    : QObject(parent), m_notify(std::move(notify)), m_react(std::move(react))
+{
+}
+
+void ReminderAlerts::start(ReminderWorkerOptions options)
+{
+    if (m_scheduler)
+        return;
+    m_scheduler = new ReminderScheduler(this);
+    connect(m_scheduler, &ReminderScheduler::reminderFired, this, &ReminderAlerts::handleFired);
+    connect(m_scheduler, &ReminderScheduler::failed, this, &ReminderAlerts::handleFailure);
+    m_scheduler->spawn(std::move(options));
+}
+
+QString ReminderAlerts::notificationTitle(bool isBirthday)
+{
+    return isBirthday ? tr("🎂 Birthday!") : tr("⏰ Reminder");
+}
+
+void ReminderAlerts::handleFired(const QString &title, bool isBirthday)
+{
+    // The user is told first; the pet's reaction follows.
+    DebugLog::write(QStringLiteral("Notification request received"));
+    m_notify(notificationTitle(isBirthday), title);
+    DebugLog::write(isBirthday ? QStringLiteral("Playing the celebration reaction")
+                               : QStringLiteral("Playing the alert reaction"));
+    if (m_react)
+        m_react(isBirthday);
+}
+
+void ReminderAlerts::handleFailure(const QString &error)
+{
+    DebugLog::write(QStringLiteral("Reminder scheduler stopped: %1").arg(error));
+}

@@ -1,0 +1,30 @@
+#include "reminder_scheduler.h"
+
+#include "debug_log.h"
+
+ReminderScheduler::ReminderScheduler(QObject *parent) : QObject(parent)
+{
+    m_thread.setObjectName(QStringLiteral("Reminder worker"));
+}
+
+ReminderScheduler::~ReminderScheduler()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void ReminderScheduler::spawn(ReminderWorkerOptions options)
+{
+    if (m_thread.isRunning())
+        return;
+    auto *worker = new ReminderWorker(std::move(options));
+    worker->moveToThread(&m_thread);
+    // The worker's connection is opened, used and closed on its own thread.
+    connect(&m_thread, &QThread::started, worker, &ReminderWorker::start);
+    connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &ReminderWorker::reminderFired, this, &ReminderScheduler::reminderFired);
+    connect(worker, &ReminderWorker::failed, this, &ReminderScheduler::failed);
+    connect(worker, &ReminderWorker::checked, this, &ReminderScheduler::checked);
+    m_thread.start();
+    DebugLog::write(QStringLiteral("Reminder scheduler worker started"));
+}

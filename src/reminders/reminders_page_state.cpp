@@ -1,0 +1,242 @@
+#include "reminders_page_state.h"
+
+#include "reminder_store.h"
+#include "store_error.h"
+
+#include <QVariantMap>
+
+namespace {
+
+constexpr qint64 oneDaySeconds = 86'400;
+constexpr qint64 pickerRangeDays = 1'825;
+constexpr qint64 defaultIntervalHours = 2;
+
+QString clockText(const QTime &time)
+{
+    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+QString dayText(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
+}
+
+QDateTime startOfDay(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+
+} // namespace
+
+RemindersPageState::RemindersPageState(QObject *parent) : QObject(parent)
+{
+    resetDraft();
+}
+
+QString RemindersPageState::formatDateTime(const QDateTime &moment, const QDateTime &now)
+{
+    const QDateTime t = moment.toLocalTime();
+    const QDateTime today = startOfDay(now.toLocalTime().date());
+    const QDateTime dayOfT = startOfDay(t.date());
+    const QString time = clockText(t.time());
+    if (dayOfT == today)
+        return QStringLiteral("Today at ") + time;
+    // Exactly 24 hours on, as instants: on a day the clocks change this is not a
+    // midnight, and the date form is shown instead.
+    if (dayOfT == today.addSecs(oneDaySeconds))
+        return QStringLiteral("Tomorrow at ") + time;
+    return dayText(t.date()) + QStringLiteral(" at ") + time;
+}
+
+QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours)
+{
+    switch (type) {
+    case RecurrenceType::once:
+        return QStringLiteral("Once");
+    case RecurrenceType::everyNHours:
+        return QStringLiteral("Every %1 hour(s)")
+            .arg(intervalHours ? QString::number(*intervalHours) : QStringLiteral("?"));
+    case RecurrenceType::daily:
+        return QStringLiteral("Daily");
+    case RecurrenceType::weekly:
+        return QStringLiteral("Weekly");
+    case RecurrenceType::yearlyBirthday:
+        return QStringLiteral("Yearly (Birthday)");
+    }
+    Q_UNREACHABLE();
+}
+
+QDateTime RemindersPageState::defaultMoment(const QDateTime &now)
+{
+    const QDateTime later = now.toLocalTime().addSecs(3600);
+    return QDateTime(later.date(), QTime(later.time().hour(), 0));
+}
+
+qint64 RemindersPageState::intervalFromText(const QString &text)
+{
+    bool ok = false;
+    const qint64 hours = text.trimmed().toLongLong(&ok);
+    return ok && hours >= 0 ? hours : defaultIntervalHours;
+}
+
+QStringList RemindersPageState::recurrenceNames() const
+{
+    QStringList names;
+    for (RecurrenceType type : {RecurrenceType::once, RecurrenceType::everyNHours, RecurrenceType::daily,
+                                RecurrenceType::weekly, RecurrenceType::yearlyBirthday})
+        names << recurrenceLabel(type, std::nullopt);
+    return names;
+}
+
+QVariantList RemindersPageState::rows() const
+{
+    const QDateTime current = now();
+    QVariantList out;
+    for (const Reminder &r : m_reminders)
+        out.append(QVariantMap{
+            {QStringLiteral("id"), r.id},
+            {QStringLiteral("title"), r.title},
+            {QStringLiteral("whenText"), formatDateTime(r.time, current)},
+            {QStringLiteral("repeatText"), recurrenceLabel(r.recurrence, r.intervalHours)},
+            {QStringLiteral("paused"), r.isPaused},
+            {QStringLiteral("birthday"), r.isBirthday},
+        });
+    return out;
+}
+
+QString RemindersPageState::deletePrompt(int index) const
+{
+    if (index < 0 || index >= m_reminders.size())
+        return {};
+    return QStringLiteral("Delete \"%1\"?").arg(m_reminders[index].title);
+}
+
+void RemindersPageState::setDraftTitle(const QString &text)
+{
+    if (text == m_draftTitle)
+        return;
+    m_draftTitle = text;
+    emit draftChanged();
+}
+
+void RemindersPageState::setHoursText(const QString &text)
+{
+    if (text == m_hoursText)
+        return;
+    m_hoursText = text;
+    emit draftChanged();
+}
+
+void RemindersPageState::setRecurrenceIndex(int index)
+{
+    if (index < 0 || index > int(RecurrenceType::yearlyBirthday))
+        return;
+    m_recurrence = RecurrenceType(index);
+    emit draftChanged();
+}
+
+void RemindersPageState::setBirthday(bool on)
+{
+    m_birthday = on;
+    // Unticking leaves the chosen repeat as it is.
+    if (on)
+        m_recurrence = RecurrenceType::yearlyBirthday;
+    emit draftChanged();
+}
+
+QString RemindersPageState::chosenDateText() const
+{
+    return dayText(m_chosen.date());
+}
+
+QString RemindersPageState::chosenTimeText() const
+{
+    return clockText(m_chosen.time());
+}
+
+QDate RemindersPageState::lastPickableDate() const
+{
+    return now().toLocalTime().addSecs(pickerRangeDays * oneDaySeconds).date();
+}
+
+void RemindersPageState::resetDraft()
+{
+    m_draftTitle.clear();
+    m_hoursText = QStringLiteral("2");
+    m_recurrence = RecurrenceType::once;
+    m_birthday = false;
+    m_chosen = defaultMoment(now());
+    emit draftChanged();
+}
+
+void RemindersPageState::pickDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    m_chosen = QDateTime(date, QTime(m_chosen.time().hour(), m_chosen.time().minute()));
+    emit draftChanged();
+}
+
+void RemindersPageState::pickTime(int hour, int minute)
+{
+    const QTime time(hour, minute);
+    if (!time.isValid())
+        return;
+    m_chosen = QDateTime(m_chosen.date(), time);
+    emit draftChanged();
+}
+
+template<class Write> bool RemindersPageState::write(Write &&change)
+{
+    try {
+        ReminderStore store;
+        change(store);
+    } catch (const StoreError &error) {
+        emit errorOccurred(error.message());
+        return false;
+    }
+    load();
+    return true;
+}
+
+void RemindersPageState::load()
+{
+    try {
+        m_reminders = ReminderStore().all();
+    } catch (const StoreError &error) {
+        emit errorOccurred(error.message());
+        return;
+    }
+    emit rowsChanged();
+}
+
+void RemindersPageState::togglePause(int index)
+{
+    if (index < 0 || index >= m_reminders.size())
+        return;
+    const Reminder &shown = m_reminders[index];
+    // A row deleted meanwhile is left deleted; the reload drops it from the list.
+    write([id = shown.id, paused = !shown.isPaused](ReminderStore &store) { store.setPaused(id, paused); });
+}
+
+void RemindersPageState::deleteReminder(int index)
+{
+    if (index < 0 || index >= m_reminders.size())
+        return;
+    write([id = m_reminders[index].id](ReminderStore &store) { store.remove(id); });
+}
+
+bool RemindersPageState::save()
+{
+    const QString title = m_draftTitle.trimmed();
+    if (title.isEmpty())
+        return false;
+    Reminder reminder;
+    reminder.title = title;
+    reminder.time = m_chosen.toUTC();
+    reminder.recurrence = m_birthday ? RecurrenceType::yearlyBirthday : m_recurrence;
+    if (m_recurrence == RecurrenceType::everyNHours)
+        reminder.intervalHours = intervalFromText(m_hoursText);
+    reminder.isBirthday = m_birthday;
+    return write([&reminder](ReminderStore &store) { store.put(reminder); });
+}

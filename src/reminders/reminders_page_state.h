@@ -1,0 +1,181 @@
+#pragma once
+
+#include "reminder.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+// The reminders page: the list with its pause switches and delete buttons, and
+// the New Reminder dialog's working values. Every rule and text lives here; the
+// QML only lays them out. Store failures never escape: they come back through
+// `errorOccurred` and leave the list and the dialog as they were.
+class RemindersPageState : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // One map per reminder, in creation order: id, title, whenText, repeatText, paused, birthday.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
+
+    // The dialog's working values.
+    Q_PROPERTY(QString draftTitle READ draftTitle WRITE setDraftTitle NOTIFY draftChanged)
+    Q_PROPERTY(QString hoursText READ hoursText WRITE setHoursText NOTIFY draftChanged)
+    Q_PROPERTY(int recurrenceIndex READ recurrenceIndex WRITE setRecurrenceIndex NOTIFY draftChanged)
+    Q_PROPERTY(bool birthday READ birthday WRITE setBirthday NOTIFY draftChanged)
+    Q_PROPERTY(QDateTime chosen READ chosen NOTIFY draftChanged)
+    Q_PROPERTY(int chosenHour READ chosenHour NOTIFY draftChanged)
+    Q_PROPERTY(int chosenMinute READ chosenMinute NOTIFY draftChanged)
+    Q_PROPERTY(QString chosenDateText READ chosenDateText NOTIFY draftChanged)
+    Q_PROPERTY(QString chosenTimeText READ chosenTimeText NOTIFY draftChanged)
+    Q_PROPERTY(bool hoursFieldShown READ hoursFieldShown NOTIFY draftChanged)
+    Q_PROPERTY(bool chosenInPast READ chosenInPast NOTIFY draftChanged)
+    // Dates as yyyymmdd numbers for the date picker, which sidesteps the time
+    // zone shifts of JavaScript dates. Its range: today up to 1,825 days ahead.
+    Q_PROPERTY(int chosenDateKey READ chosenDateKey NOTIFY draftChanged)
+    Q_PROPERTY(int firstPickableKey READ firstPickableKey NOTIFY draftChanged)
+    Q_PROPERTY(int lastPickableKey READ lastPickableKey NOTIFY draftChanged)
+
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString emptyEmoji READ emptyEmoji CONSTANT)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
+    Q_PROPERTY(QString pausedText READ pausedText CONSTANT)
+    Q_PROPERTY(QString addText READ addText CONSTANT)
+    Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
+    Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
+    Q_PROPERTY(QString deleteText READ deleteText CONSTANT)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
+    Q_PROPERTY(QString titleLabel READ titleLabel CONSTANT)
+    Q_PROPERTY(QString titleHint READ titleHint CONSTANT)
+    Q_PROPERTY(QString repeatHeading READ repeatHeading CONSTANT)
+    Q_PROPERTY(QStringList recurrenceNames READ recurrenceNames CONSTANT)
+    Q_PROPERTY(QString hoursLabel READ hoursLabel CONSTANT)
+    Q_PROPERTY(QString hoursHint READ hoursHint CONSTANT)
+    Q_PROPERTY(QString hoursSuffix READ hoursSuffix CONSTANT)
+    Q_PROPERTY(QString birthdayText READ birthdayText CONSTANT)
+    Q_PROPERTY(QString birthdaySubtext READ birthdaySubtext CONSTANT)
+    Q_PROPERTY(QString whenHeading READ whenHeading CONSTANT)
+    Q_PROPERTY(QString pastWarning READ pastWarning CONSTANT)
+    Q_PROPERTY(QString saveText READ saveText CONSTANT)
+    Q_PROPERTY(QString okText READ okText CONSTANT)
+public:
+    explicit RemindersPageState(QObject *parent = nullptr);
+
+    // The current moment; tests fix it.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+
+    // "Today at 9:05", "Tomorrow at 14:30" or "5/3/2026 at 9:05", all in local time.
+    static QString formatDateTime(const QDateTime &moment, const QDateTime &now);
+    // "Once", "Every 3 hour(s)", "Every ? hour(s)", "Daily", "Weekly", "Yearly (Birthday)".
+    static QString recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours);
+    // The warning's rule: strictly before now.
+    static bool isPast(const QDateTime &chosen, const QDateTime &now) { return chosen < now; }
+    // Now plus one hour, cut down to the whole hour, in local time.
+    static QDateTime defaultMoment(const QDateTime &now);
+    // The hours text as stored: a whole number, or 2 when blank or unreadable.
+    static qint64 intervalFromText(const QString &text);
+
+    QVariantList rows() const;
+    const QList<Reminder> &reminders() const { return m_reminders; }
+    bool empty() const { return m_reminders.isEmpty(); }
+
+    QString draftTitle() const { return m_draftTitle; }
+    void setDraftTitle(const QString &text);
+    QString hoursText() const { return m_hoursText; }
+    void setHoursText(const QString &text);
+    int recurrenceIndex() const { return int(m_recurrence); }
+    void setRecurrenceIndex(int index);
+    bool birthday() const { return m_birthday; }
+    void setBirthday(bool on);
+    QDateTime chosen() const { return m_chosen; }
+    QDate chosenDate() const { return m_chosen.date(); }
+    int chosenHour() const { return m_chosen.time().hour(); }
+    int chosenMinute() const { return m_chosen.time().minute(); }
+    QString chosenDateText() const;
+    QString chosenTimeText() const;
+    bool hoursFieldShown() const { return m_recurrence == RecurrenceType::everyNHours; }
+    bool chosenInPast() const { return isPast(m_chosen, now()); }
+    QDate firstPickableDate() const { return now().toLocalTime().date(); }
+    QDate lastPickableDate() const;
+    static int dateKey(const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
+    int chosenDateKey() const { return dateKey(m_chosen.date()); }
+    int firstPickableKey() const { return dateKey(firstPickableDate()); }
+    int lastPickableKey() const { return dateKey(lastPickableDate()); }
+
+    QString title() const { return QStringLiteral("Reminders & Alarms"); }
+    QString emptyEmoji() const { return QStringLiteral("⏰"); }
+    QString emptyText() const { return QStringLiteral("No reminders yet.\nTap + to add one!"); }
+    QString pausedText() const { return QStringLiteral("PAUSED"); }
+    QString addText() const { return QStringLiteral("Add Reminder"); }
+    QString deleteTitle() const { return QStringLiteral("Delete Reminder?"); }
+    QString cancelText() const { return QStringLiteral("Cancel"); }
+    QString deleteText() const { return QStringLiteral("Delete"); }
+    QString dialogTitle() const { return QStringLiteral("New Reminder"); }
+    QString titleLabel() const { return QStringLiteral("Title"); }
+    QString titleHint() const { return QStringLiteral("e.g. Take medicine"); }
+    QString repeatHeading() const { return QStringLiteral("Repeat"); }
+    QStringList recurrenceNames() const;
+    QString hoursLabel() const { return QStringLiteral("Repeat every N hours"); }
+    QString hoursHint() const { return QStringLiteral("e.g. 2"); }
+    QString hoursSuffix() const { return QStringLiteral("hours"); }
+    QString birthdayText() const { return QStringLiteral("🎂 Birthday reminder"); }
+    QString birthdaySubtext() const { return QStringLiteral("Repeats yearly"); }
+    QString whenHeading() const { return QStringLiteral("When"); }
+    QString pastWarning() const { return QStringLiteral("⚠️ This date/time is in the past."); }
+    QString saveText() const { return QStringLiteral("Save"); }
+    QString okText() const { return QStringLiteral("OK"); }
+
+    // `Delete "Water the plants"?`
+    Q_INVOKABLE QString deletePrompt(int index) const;
+
+    // Reads every reminder afresh; a failing read keeps the list shown.
+    Q_INVOKABLE void load();
+    // Pauses an active reminder or resumes a paused one, then reloads. Only the
+    // pause flag is written, so a firing recorded meanwhile is kept and a
+    // reminder deleted meanwhile stays deleted.
+    Q_INVOKABLE void togglePause(int index);
+    // Deletes the listed reminder, then reloads.
+    Q_INVOKABLE void deleteReminder(int index);
+
+    // Sets the dialog's values back to their first state.
+    Q_INVOKABLE void resetDraft();
+    // A picked date keeps the chosen hour and minute.
+    Q_INVOKABLE void pickDate(const QDate &date);
+    // The same from the picker's grid; `month` counts from 1.
+    Q_INVOKABLE void pickDay(int year, int month, int day) { pickDate(QDate(year, month, day)); }
+    // A picked time keeps the chosen date.
+    Q_INVOKABLE void pickTime(int hour, int minute);
+    // Re-tests the past-moment warning against the clock.
+    Q_INVOKABLE void refreshDraft() { emit draftChanged(); }
+    // Stores the dialog as a new reminder and reloads. False (dialog stays open)
+    // for a blank title or a failing write.
+    Q_INVOKABLE bool save();
+
+    void classBegin() override {}
+    void componentComplete() override { load(); }
+
+signals:
+    void rowsChanged();
+    void draftChanged();
+    // A failure the user must hear about, in the program's own words.
+    void errorOccurred(const QString &message);
+
+private:
+    QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
+    template<class Write> bool write(Write &&change);
+
+    QList<Reminder> m_reminders;
+    QString m_draftTitle;
+    QString m_hoursText;
+    RecurrenceType m_recurrence = RecurrenceType::once;
+    bool m_birthday = false;
+    QDateTime m_chosen;
+    std::function<QDateTime()> m_now;
+};

@@ -1,0 +1,105 @@
+#include "settings_page_state.h"
+
+#include "key_storage.h"
+#include "config_store.h"
+#include "store_error.h"
+#include "theme.h"
+
+#include <QCoroTask>
+#include <QVariantMap>
+
+namespace {
+
+QVariantMap block(const char *key, const QString &title, const QString &subtitle)
+{
+    return {{QStringLiteral("key"), QLatin1String(key)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("subtitle"), subtitle}};
+}
+
+} // namespace
+
+SettingsPageState::SettingsPageState(QObject *parent) : QObject(parent) {}
+
+QVariantList SettingsPageState::blocks() const
+{
+    return {
+        block("avatar", QStringLiteral("🐾 Custom Pet Avatar"),
+              QStringLiteral("Upload a custom PNG/JPG avatar or reset to default car pet")),
+        block("shortcuts", QStringLiteral("⚡ Quick-Access Shortcuts"),
+              QStringLiteral("Double-tap or triple-tap buttons in the radial menu")),
+        block("reminders", QStringLiteral("⏰ Reminders & Alarms"), QString()),
+        block("ai", QStringLiteral("🤖 AI Assistant (Gemini)"),
+              QStringLiteral("Your key is stored securely — never logged or exposed")),
+        block("general", QStringLiteral("\u2699\uFE0F General"), QString()),
+    };
+}
+
+QString SettingsPageState::launchOnStartupTitle()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Launch on Windows Startup");
+#else
+    return QStringLiteral("Launch on Startup");
+#endif
+}
+
+QStringList SettingsPageState::hotkeyModeNames() const
+{
+    return {QStringLiteral("Hide / Show Pet"), QStringLiteral("Open AI Chat")};
+}
+
+QStringList SettingsPageState::hotkeyModeValues()
+{
+    return {QStringLiteral("toggle_visibility"), QStringLiteral("open_chat")};
+}
+
+int SettingsPageState::hotkeyModeIndexFor(const QString &storedMode)
+{
+    return std::max(0, int(hotkeyModeValues().indexOf(storedMode)));
+}
+
+void SettingsPageState::setHotkeyModeIndex(int index)
+{
+    if (index == m_hotkeyModeIndex)
+        return;
+    m_hotkeyModeIndex = index;
+    emit hotkeyModeIndexChanged();
+}
+
+void SettingsPageState::loadSettings()
+{
+    try {
+        setHotkeyModeIndex(hotkeyModeIndexFor(ConfigStore().get().hotkeyMode));
+    } catch (const StoreError &) {
+        // The first item stays shown; nothing was changed.
+    }
+}
+
+void SettingsPageState::updateHotkeyMode(int index)
+{
+    const QStringList values = hotkeyModeValues();
+    if (index < 0 || index >= values.size())
+        return;
+    setHotkeyModeIndex(index);
+    try {
+        PetConfig config = ConfigStore().get();
+        config.hotkeyMode = values[index];
+        ConfigStore().put(config);
+    } catch (const StoreError &error) {
+        emit errorOccurred(QStringLiteral("Pawlet could not save the shortcut action: %1").arg(error.message()));
+    }
+}
+
+void SettingsPageState::setDarkTheme(bool dark)
+{
+    // The page may be gone when the keyring answers; its result is then dropped,
+    // but the stored flag and the look still agree.
+    QPointer<SettingsPageState> self(this);
+    QCoro::connect(SecureKeyStorage::setDarkMode(dark), &ThemeProvider::instance(), [self, dark](const KeyringWrite &written) {
+        if (!written.failed())
+            ThemeProvider::instance().setDark(dark);
+        if (self && written.failed())
+            emit self->errorOccurred(written.error);
+    });
+}

@@ -1,0 +1,7 @@
+# The debug log and the keyring wrapper.
+pawlet_test(tst_debug_log LABEL unit SOURCES unit/tst_debug_log.cpp support/stdout_capture.h LINKS pawlet_common)
+pawlet_test(tst_key_storage LABEL integration SOURCES integration/tst_key_storage.cpp support/keyring.h
+    LINKS pawlet_common)
+pawlet_test(tst_key_storage_no_service LABEL integration
+    SOURCES integration/tst_key_storage_no_service.cpp support/keyring.h LINKS pawlet_common
+    WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)

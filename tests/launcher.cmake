@@ -1,8 +1,0 @@
-# Tests of this feature: pawlet_test(…) lines (see tests/CMakeLists.txt)
-pawlet_test(tst_tap_detector LABEL unit SOURCES unit/tst_tap_detector.cpp)
-pawlet_test(tst_path_launcher LABEL unit SOURCES unit/tst_path_launcher.cpp support/stdout_capture.h support/temp_store.h)
-pawlet_test(tst_radial_menu_state LABEL unit SOURCES unit/tst_radial_menu_state.cpp support/temp_store.h)
-pawlet_test(tst_shortcuts_section_state LABEL unit SOURCES unit/tst_shortcuts_section_state.cpp support/temp_store.h)
-pawlet_test(tst_hotkey_text LABEL unit SOURCES unit/tst_hotkey_text.cpp)
-pawlet_test(tst_settings_page_state LABEL unit SOURCES unit/tst_settings_page_state.cpp support/temp_store.h)
-pawlet_test(tst_quick_access LABEL e2e SOURCES e2e/tst_quick_access.cpp support/pawlet_process.h DEPENDS pawlet)
