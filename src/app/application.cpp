@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "animation_state.h"
+#include "app_log.h"
 #include "config_store.h"
 #include "fonts.h"
 #include "key_storage.h"
@@ -19,7 +20,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -42,6 +42,8 @@ std::optional<QPoint> storedPosition(const PetConfig &config)
 
 int Application::run(int argc, char **argv)
 {
+    // Every line the program (or Qt) logs is blanked of secrets from the first one on.
+    DebugLog::install();
     chooseRenderer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pawlet"));
@@ -101,7 +103,7 @@ QCoro::Task<void> Application::start()
     m_onboardingCompleted = onboarding.value;
     m_darkMode = dark.value;
     if (onboarding.failed())
-        std::fprintf(stderr, "%s; starting with the default settings.\n", qPrintable(onboarding.error));
+        PAWLET_WARN(lcApp) << onboarding.error + QStringLiteral("; starting with the default settings.");
 
     loadBundledFonts();
     ThemeProvider::instance().setDark(m_darkMode);
@@ -143,7 +145,7 @@ void Application::startReminders()
 
 void Application::stopWithError(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    PAWLET_WARN(lcApp) << message;
     auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Pawlet AI"), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAccessibleName(QStringLiteral("Pawlet cannot start"));

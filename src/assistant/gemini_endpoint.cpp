@@ -1,6 +1,6 @@
 #include "gemini_endpoint.h"
 
-#include "debug_log.h"
+#include "assistant_log.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ QUrl GeminiEndpoint::baseUrl()
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
         // The value itself is not logged: a proxy address may carry a password.
-        DebugLog::write(QStringLiteral("%1 is not an http:// or https:// address with a host; the Gemini API "
+        PAWLET_LOG(lcAssistant) << QStringLiteral("%1 is not an http:// or https:// address with a host; the Gemini API "
                                        "is not contacted until it is corrected")
-                            .arg(QLatin1String(baseUrlVariable)));
+                            .arg(QLatin1String(baseUrlVariable));
         return {};
     }
     QUrl base;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdio>
 
+Q_LOGGING_CATEGORY(lcCommon, "pawlet.common")
+
 namespace {
 
 QMutex mutex;
@@ -32,10 +34,16 @@ QString DebugLog::redacted(const QString &line)
     return out;
 }
 
-void DebugLog::write(const QString &line)
+void DebugLog::handleMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    const QByteArray utf8 = redacted(line).toUtf8();
+    const QByteArray utf8 = redacted(message).toUtf8();
+    std::FILE *stream = type == QtDebugMsg || type == QtInfoMsg ? stdout : stderr;
     // The reminder worker logs too; stdio locks each call, so lines never interleave.
-    std::fprintf(stdout, "%s\n", utf8.constData());
-    std::fflush(stdout);
+    std::fprintf(stream, "%s\n", utf8.constData());
+    std::fflush(stream);
+}
+
+QtMessageHandler DebugLog::install()
+{
+    return qInstallMessageHandler(&DebugLog::handleMessage);
 }

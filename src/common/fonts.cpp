@@ -1,11 +1,12 @@
 #include "fonts.h"
 
+#include "debug_log.h"
+
 #include "theme.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
-#include <cstdio>
 
 namespace {
 
@@ -17,8 +18,8 @@ QString loadFamily(const QStringList &files)
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + file);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            std::fprintf(stderr, "Pawlet could not load its font %s; using the system font instead.\n",
-                         qPrintable(file));
+            PAWLET_WARN(lcCommon) << QStringLiteral("Pawlet could not load its font %1; using the system font instead.")
+                                         .arg(file);
             continue;
         }
         family = families.first();

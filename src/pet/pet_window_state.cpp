@@ -1,11 +1,11 @@
 #include "pet_window_state.h"
 
 #include "config_store.h"
+#include "pet_log.h"
 #include "store_error.h"
 #include "store_watch.h"
 
 #include <cmath>
-#include <cstdio>
 
 PetWindowState::PetWindowState(QObject *parent) : QObject(parent)
 {
@@ -28,7 +28,7 @@ void PetWindowState::loadConfig()
         // back shows again at the next configuration change.
         setChoice(AvatarChoice::forPath(ConfigStore().get().petImagePath));
     } catch (const StoreError &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        PAWLET_WARN(lcPet) << error.message();
     }
 }
 
@@ -50,7 +50,7 @@ int PetWindowState::configuredSize() const
     try {
         return petWindowSide(ConfigStore().get().size);
     } catch (const StoreError &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        PAWLET_WARN(lcPet) << error.message();
         return petWindowSide(150);
     }
 }

@@ -1,6 +1,7 @@
 #include "window_service.h"
 
 #include "config_store.h"
+#include "pet_log.h"
 #include "store_error.h"
 #include "pet_window_state.h"
 #include "window_placement.h"
@@ -11,7 +12,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <cstdio>
 
 namespace {
 
@@ -160,7 +160,7 @@ void WindowService::storePosition()
         ConfigStore().savePosition(position.x(), position.y());
     } catch (const StoreError &error) {
         // The pet stays where the user put it; only remembering it failed.
-        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        PAWLET_WARN(lcPet) << error.message();
         return;
     }
     emit positionStored(position);

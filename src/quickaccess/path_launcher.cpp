@@ -1,6 +1,6 @@
 #include "path_launcher.h"
 
-#include "debug_log.h"
+#include "quickaccess_log.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +14,7 @@ void PathLauncher::launch(const QString &path, PathOpener::DesktopHandler &deskt
     if (path.isEmpty())
         return;
     if (const PathOpener::Failure failure = PathOpener::open(path, desktop))
-        DebugLog::write(QStringLiteral("Error launching path ") + path + QStringLiteral(": ") + *failure);
+        PAWLET_LOG(lcQuickAccess) << QStringLiteral("Error launching path ") + path + QStringLiteral(": ") + *failure;
 }
 
 QString pathBasename(const QString &path)

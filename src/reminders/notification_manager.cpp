@@ -1,6 +1,6 @@
 #include "notification_manager.h"
 
-#include "debug_log.h"
+#include "reminders_log.h"
 #include "notifications.h"
 
 #include <QUuid>
@@ -39,5 +39,5 @@ QCoro::Task<void> SystemNotificationManager::showNotification(QString title, QSt
     QCoro::Task<QString> shown = m_service->show({id, title, body});
     const QString error = co_await shown;
     if (!error.isEmpty())
-        DebugLog::write(QStringLiteral("Notification not shown: %1").arg(error));
+        PAWLET_LOG(lcReminders) << QStringLiteral("Notification not shown: %1").arg(error);
 }

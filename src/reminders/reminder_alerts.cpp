@@ -1,6 +1,6 @@
 #include "reminder_alerts.h"
 
-#include "debug_log.h"
+#include "reminders_log.h"
 #include "notification_manager.h"
 
 ReminderAlerts::ReminderAlerts(React react, QObject *parent)
@@ -36,15 +36,15 @@ QString ReminderAlerts::notificationTitle(bool isBirthday)
 void ReminderAlerts::handleFired(const QString &title, bool isBirthday)
 {
     // The user is told first; the pet's reaction follows.
-    DebugLog::write(QStringLiteral("Notification request received"));
+    PAWLET_LOG(lcReminders) << QStringLiteral("Notification request received");
     m_notify(notificationTitle(isBirthday), title);
-    DebugLog::write(isBirthday ? QStringLiteral("Playing the celebration reaction")
-                               : QStringLiteral("Playing the alert reaction"));
+    PAWLET_LOG(lcReminders) << (isBirthday ? QStringLiteral("Playing the celebration reaction")
+                                           : QStringLiteral("Playing the alert reaction"));
     if (m_react)
         m_react(isBirthday);
 }
 
 void ReminderAlerts::handleFailure(const QString &error)
 {
-    DebugLog::write(QStringLiteral("Reminder scheduler stopped: %1").arg(error));
+    PAWLET_LOG(lcReminders) << QStringLiteral("Reminder scheduler stopped: %1").arg(error);
 }

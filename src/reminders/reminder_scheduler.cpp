@@ -1,6 +1,6 @@
 #include "reminder_scheduler.h"
 
-#include "debug_log.h"
+#include "reminders_log.h"
 
 ReminderScheduler::ReminderScheduler(QObject *parent) : QObject(parent)
 {
@@ -26,5 +26,5 @@ void ReminderScheduler::spawn(ReminderWorkerOptions options)
     connect(worker, &ReminderWorker::failed, this, &ReminderScheduler::failed);
     connect(worker, &ReminderWorker::checked, this, &ReminderScheduler::checked);
     m_thread.start();
-    DebugLog::write(QStringLiteral("Reminder scheduler worker started"));
+    PAWLET_LOG(lcReminders) << QStringLiteral("Reminder scheduler worker started");
 }

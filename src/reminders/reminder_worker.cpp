@@ -1,6 +1,6 @@
 #include "reminder_worker.h"
 
-#include "debug_log.h"
+#include "reminders_log.h"
 #include "reminder_due.h"
 #include "reminder_store.h"
 #include "storage.h"
@@ -30,14 +30,14 @@ void ReminderWorker::start()
 
 void ReminderWorker::check()
 {
-    DebugLog::write(QStringLiteral("Checking for due reminders"));
+    PAWLET_LOG(lcReminders) << QStringLiteral("Checking for due reminders");
     try {
         runCheck();
     } catch (const StoreError &error) {
         // A fresh connection next time: the file may have been replaced or repaired.
         m_store.reset();
-        DebugLog::write(
-            QStringLiteral("Reminder check failed, trying again at the next check: %1").arg(error.message()));
+        PAWLET_LOG(lcReminders) << 
+            QStringLiteral("Reminder check failed, trying again at the next check: %1").arg(error.message());
     } catch (const std::exception &error) {
         if (m_timer)
             m_timer->stop();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "debug_log.h"
+
 #include <QStringList>
 #include <cstdio>
 #include <unistd.h>
 
 // Collects what the program writes to standard output (its debug log) while it
-// lives. Keep test assertions outside its lifetime: a failure message printed
+// lives, through the program's own log handler (QtTest installs one of its own). Keep test assertions outside its lifetime: a failure message printed
 // while capturing would land in the capture instead of the test's output.
 class StdoutCapture
 {
@@ -16,6 +18,7 @@ public:
         m_saved = ::dup(STDOUT_FILENO);
         m_file = std::tmpfile();
         ::dup2(::fileno(m_file), STDOUT_FILENO);
+        m_previousHandler = DebugLog::install();
     }
     ~StdoutCapture()
     {
@@ -45,6 +48,7 @@ public:
     {
         if (m_saved < 0)
             return;
+        qInstallMessageHandler(m_previousHandler);
         std::fflush(stdout);
         ::dup2(m_saved, STDOUT_FILENO);
         ::close(m_saved);
@@ -53,5 +57,6 @@ public:
 
 private:
     int m_saved = -1;
+    QtMessageHandler m_previousHandler = nullptr;
     std::FILE *m_file = nullptr;
 };
