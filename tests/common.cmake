@@ -5,3 +5,7 @@ pawlet_test(tst_key_storage LABEL integration SOURCES integration/tst_key_storag
 pawlet_test(tst_key_storage_no_service LABEL integration
     SOURCES integration/tst_key_storage_no_service.cpp support/keyring.h LINKS pawlet_common
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
+
+# The test harness itself leaves nothing running.
+add_test(NAME tst_harness_cleanup COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/tst_harness_cleanup.sh)
+set_tests_properties(tst_harness_cleanup PROPERTIES LABELS integration TIMEOUT 120 RESOURCE_LOCK session)

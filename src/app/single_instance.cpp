@@ -1,16 +1,34 @@
 #include "single_instance.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 namespace {
 const QByteArray showCommand = QByteArrayLiteral("show\n");
 }
 
-SingleInstance::SingleInstance(const QString &key, QObject *parent)
-    : QObject(parent),
-      m_name(QStringLiteral("pawlet-") +
-             QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16)))
+QString SingleInstance::serverName(const QString &key)
+{
+    const QString name = QStringLiteral("pawlet-") +
+                         QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+#ifdef Q_OS_UNIX
+    // A bare name would be a socket in /tmp, where any local user can listen
+    // first and make every start of ours think Pawlet already runs. The runtime
+    // folder belongs to this user alone (Qt refuses one that does not).
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return runtime + QLatin1Char('/') + name;
+    // No usable runtime folder: beside the database, which is this user's too.
+    return QFileInfo(key).absolutePath() + QLatin1Char('/') + name;
+#else
+    // Windows pipes: UserAccessOption limits the pipe to this user.
+    return name;
+#endif
+}
+
+SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(parent), m_name(serverName(key))
 {
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server.nextPendingConnection()) {

@@ -5,12 +5,18 @@
 
 // One Pawlet per set of data: a second start would fire every reminder twice and
 // fight over the hotkey. The first instance listens on a local socket named after
-// its database; a later start asks it to show the pet and then ends.
+// its database, in a folder only this user can enter; a later start asks it to
+// show the pet and then ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &key, QObject *parent = nullptr);
+
+    // Where the instance for `key` (the database's path) listens: a socket in
+    // this user's runtime folder.
+    static QString serverName(const QString &key);
+    QString fullServerName() const { return m_server.fullServerName(); }
 
     // True when another instance answered and was asked to show itself.
     bool askRunningInstanceToShow();

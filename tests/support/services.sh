@@ -16,6 +16,11 @@ stop_services() {
   # (e.g. the accessibility bus daemon) go too.
   for pid in "${pids[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # Processes started on the side (with-empty-bus.sh's buses) that outlived
+  # whoever started them.
+  if [[ -f $logs/stray-pids ]]; then
+    while read -r pid; do kill -TERM "$pid" 2>/dev/null || true; done <"$logs/stray-pids"
+  fi
 }
 trap stop_services EXIT
 trap 'exit 130' INT
