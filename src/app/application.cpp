@@ -19,6 +19,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QTranslator>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,10 @@ int Application::run(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Pawlet AI"));
     QApplication::setApplicationVersion(QStringLiteral(PAWLET_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("pawlet"));
+    // The user's language where Pawlet has a catalogue for it; English otherwise.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("pawlet"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(translator);
     // The pet hides instead of closing; only the tray's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
     // Our controls are drawn from the theme on the Basic templates.
@@ -121,7 +126,7 @@ void Application::createWindow()
     auto *window = m_engine->rootObjects().isEmpty() ? nullptr
                                                      : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     if (!window) {
-        stopWithError(QStringLiteral("Pawlet could not build its window."));
+        stopWithError(tr("Pawlet could not build its window."));
         return;
     }
     WindowService &service = WindowService::instance();
@@ -146,9 +151,9 @@ void Application::startReminders()
 void Application::stopWithError(const QString &message)
 {
     PAWLET_WARN(lcApp) << message;
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Pawlet AI"), message, QMessageBox::Ok);
+    auto *box = new QMessageBox(QMessageBox::Critical, tr("Pawlet AI"), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAccessibleName(QStringLiteral("Pawlet cannot start"));
+    box->setAccessibleName(tr("Pawlet cannot start"));
     connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });
     box->show();
 }

@@ -1,13 +1,8 @@
 #include "ai_settings_section_state.h"
 
 #include "connection_test.h"
-#include "key_storage.h"
 
 #include <QCoroTask>
-
-namespace {
-const QString notSet = QStringLiteral("Not set");
-}
 
 AiSettingsSectionState::AiSettingsSectionState(QObject *parent) : QObject(parent)
 {
@@ -16,22 +11,12 @@ AiSettingsSectionState::AiSettingsSectionState(QObject *parent) : QObject(parent
 
 bool AiSettingsSectionState::keySet() const
 {
-    return m_maskedKey != notSet;
+    return m_maskedKey != SecureKeyStorage::maskKey(std::nullopt);
 }
 
 bool AiSettingsSectionState::testSucceeded() const
 {
     return AiConnectionTest::isSuccess(m_testResult);
-}
-
-QString AiSettingsSectionState::subtitle() const
-{
-    return m_editing ? QStringLiteral("Enter key below…") : m_maskedKey;
-}
-
-QString AiSettingsSectionState::editButtonText() const
-{
-    return m_editing ? QStringLiteral("Cancel") : QStringLiteral("Change");
 }
 
 void AiSettingsSectionState::toggleEditing()
@@ -68,7 +53,7 @@ void AiSettingsSectionState::saveKey(const QString &text)
         QCoro::connect(SecureKeyStorage::getMaskedKey(), this, [this](const KeyringResult<QString> &masked) {
             m_maskedKey = masked.value;
             emit changed();
-            emit snackBar(QStringLiteral("API key saved securely ✓"));
+            emit snackBar(tr("API key saved securely ✓"));
         });
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "key_storage.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -16,14 +18,6 @@ class AiSettingsSectionState : public QObject
     Q_PROPERTY(bool testing READ testing NOTIFY changed)
     Q_PROPERTY(QString testResult READ testResult NOTIFY changed)
     Q_PROPERTY(bool testSucceeded READ testSucceeded NOTIFY changed)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(QString editButtonText READ editButtonText NOTIFY changed)
-    Q_PROPERTY(QString keyTitle MEMBER m_keyTitle CONSTANT)
-    Q_PROPERTY(QString fieldLabel MEMBER m_fieldLabel CONSTANT)
-    Q_PROPERTY(QString fieldHint MEMBER m_fieldHint CONSTANT)
-    Q_PROPERTY(QString saveText MEMBER m_saveText CONSTANT)
-    Q_PROPERTY(QString testText MEMBER m_testText CONSTANT)
-    Q_PROPERTY(QString storageNote MEMBER m_storageNote CONSTANT)
 public:
     explicit AiSettingsSectionState(QObject *parent = nullptr);
 
@@ -33,8 +27,6 @@ public:
     bool testing() const { return m_testing; }
     QString testResult() const { return m_testResult; }
     bool testSucceeded() const;
-    QString subtitle() const;
-    QString editButtonText() const;
 
     Q_INVOKABLE void toggleEditing();
     // Stores the trimmed text; a blank field does nothing.
@@ -50,16 +42,8 @@ signals:
     void snackBar(const QString &message);
 
 private:
-    QString m_maskedKey = QStringLiteral("Not set");
+    QString m_maskedKey = SecureKeyStorage::maskKey(std::nullopt);
     bool m_editing = false;
     bool m_testing = false;
     QString m_testResult;
-
-    const QString m_keyTitle = QStringLiteral("API Key");
-    const QString m_fieldLabel = QStringLiteral("Paste Gemini API key");
-    const QString m_fieldHint = QStringLiteral("AIza...");
-    const QString m_saveText = QStringLiteral("Save");
-    const QString m_testText = QStringLiteral("Test Connection");
-    // Linux keeps the key in the Secret Service keyring, not in Windows DPAPI.
-    const QString m_storageNote = QStringLiteral("🔒 Key stored in the system keyring — never plaintext, never logged.");
 };

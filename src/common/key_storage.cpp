@@ -2,13 +2,13 @@
 
 #include "debug_log.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace {
 
-const QString notSet = QStringLiteral("Not set");
 const QString stars = QStringLiteral("****");
 
 // Jobs may finish inside start() when the backend fails at once; starting from
@@ -73,7 +73,7 @@ QCoro::Task<KeyringWrite> SecureKeyStorage::saveApiKey(QString key)
 QString SecureKeyStorage::maskKey(const std::optional<QString> &key)
 {
     if (!key)
-        return notSet;
+        return QCoreApplication::translate("SecureKeyStorage", "Not set");
     if (key->size() >= 4)
         return stars + key->right(4);
     return stars;

@@ -1,12 +1,13 @@
 #include "hotkey_text.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
 QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
 {
     if (keyCode.isEmpty())
-        return QStringLiteral("Not set");
+        return QCoreApplication::translate("HotKeyText", "Not set");
 
 #ifdef Q_OS_WIN
     const QString systemKey = QStringLiteral("Win");

@@ -6,47 +6,16 @@
 #include "theme.h"
 
 #include <QCoroTask>
-#include <QVariantMap>
-
-namespace {
-
-QVariantMap block(const char *key, const QString &title, const QString &subtitle)
-{
-    return {{QStringLiteral("key"), QLatin1String(key)},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("subtitle"), subtitle}};
-}
-
-} // namespace
 
 SettingsPageState::SettingsPageState(QObject *parent) : QObject(parent) {}
-
-QVariantList SettingsPageState::blocks() const
-{
-    return {
-        block("avatar", QStringLiteral("🐾 Custom Pet Avatar"),
-              QStringLiteral("Upload a custom PNG/JPG avatar or reset to default car pet")),
-        block("shortcuts", QStringLiteral("⚡ Quick-Access Shortcuts"),
-              QStringLiteral("Double-tap or triple-tap buttons in the radial menu")),
-        block("reminders", QStringLiteral("⏰ Reminders & Alarms"), QString()),
-        block("ai", QStringLiteral("🤖 AI Assistant (Gemini)"),
-              QStringLiteral("Your key is stored securely — never logged or exposed")),
-        block("general", QStringLiteral("\u2699\uFE0F General"), QString()),
-    };
-}
 
 QString SettingsPageState::launchOnStartupTitle()
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("Launch on Windows Startup");
+    return tr("Launch on Windows Startup");
 #else
-    return QStringLiteral("Launch on Startup");
+    return tr("Launch on Startup");
 #endif
-}
-
-QStringList SettingsPageState::hotkeyModeNames() const
-{
-    return {QStringLiteral("Hide / Show Pet"), QStringLiteral("Open AI Chat")};
 }
 
 QStringList SettingsPageState::hotkeyModeValues()

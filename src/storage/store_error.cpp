@@ -1,5 +1,6 @@
 #include "store_error.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 StoreError::StoreError(QString file, QString cause, int sqliteCode)
@@ -10,7 +11,7 @@ StoreError::StoreError(QString file, QString cause, int sqliteCode)
 
 QString StoreError::message() const
 {
-    return QStringLiteral("Pawlet cannot use its data file “%1”: %2.").arg(m_file, m_cause);
+    return QCoreApplication::translate("StoreError", "Pawlet cannot use its data file “%1”: %2.").arg(m_file, m_cause);
 }
 
 bool StoreError::isDuplicateId() const

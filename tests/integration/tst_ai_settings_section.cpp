@@ -22,8 +22,7 @@ private slots:
         QVERIFY(!section.keySet());
 
         section.toggleEditing();
-        QCOMPARE(section.subtitle(), QStringLiteral("Enter key below…"));
-        QCOMPARE(section.editButtonText(), QStringLiteral("Cancel"));
+        QVERIFY(section.editing());
         QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
         section.saveKey(QStringLiteral("   \t "));
         QVERIFY(snack.isEmpty());

@@ -40,22 +40,19 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("shown");
-        QTest::addColumn<QString>("itemText");
-        QTest::newRow("hide/show") << u"toggle_visibility"_s << 0 << u"Hide / Show Pet"_s;
-        QTest::newRow("chat") << u"open_chat"_s << 1 << u"Open AI Chat"_s;
-        QTest::newRow("row from before the field") << QString() << 0 << u"Hide / Show Pet"_s;
-        QTest::newRow("other case") << u"Open_Chat"_s << 0 << u"Hide / Show Pet"_s;
+        QTest::newRow("hide/show") << u"toggle_visibility"_s << 0;
+        QTest::newRow("chat") << u"open_chat"_s << 1;
+        QTest::newRow("row from before the field") << QString() << 0;
+        QTest::newRow("other case") << u"Open_Chat"_s << 0;
     }
     void storedActionIsShown()
     {
         QFETCH(QString, stored);
         QFETCH(int, shown);
-        QFETCH(QString, itemText);
         storeMode(stored);
         SettingsPageState state;
         state.loadSettings();
         QCOMPARE(state.hotkeyModeIndex(), shown);
-        QCOMPARE(state.hotkeyModeNames().value(shown), itemText);
         // Showing never rewrites what is stored.
         QCOMPARE(ConfigStore().get().hotkeyMode, stored);
     }

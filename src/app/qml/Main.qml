@@ -13,7 +13,7 @@ Window {
 
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
     color: "transparent"
-    title: "Pawlet AI"
+    title: qsTr("Pawlet AI")
 
     onClosing: close => {
         // From the pet window on, a close request hides the pet; the tray brings it back.

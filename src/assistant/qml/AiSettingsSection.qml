@@ -42,7 +42,7 @@ Column {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Text {
-                text: ai.keyTitle
+                text: qsTr("API Key")
                 font.family: section.theme.bodyFamily
                 font.pixelSize: section.theme.bodyLargeSize
                 font.bold: true
@@ -50,20 +50,20 @@ Column {
             }
             Text {
                 width: parent.width
-                text: ai.subtitle
+                text: ai.editing ? qsTr("Enter key below…") : ai.maskedKey
                 elide: Text.ElideRight
                 font.family: section.theme.bodyFamily
                 font.pixelSize: 13
                 color: ai.keySet ? "#2E9E5B" : section.theme.error
-                Accessible.name: ai.subtitle
+                Accessible.name: text
             }
         }
         PawletTextButton {
             id: changeButton
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: ai.editButtonText
-            Accessible.name: ai.editButtonText + " API key"
+            text: ai.editing ? qsTr("Cancel") : qsTr("Change")
+            Accessible.name: ai.editing ? qsTr("Cancel API key") : qsTr("Change API key")
             onClicked: ai.toggleEditing()
         }
     }
@@ -76,8 +76,8 @@ Column {
         PawletTextField {
             id: keyField
             width: parent.width - saveButton.width - parent.spacing
-            label: ai.fieldLabel
-            placeholderText: ai.fieldHint
+            label: qsTr("Paste Gemini API key")
+            placeholderText: "AIza..."
             echoMode: TextInput.Password
             passwordCharacter: "•"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
@@ -86,18 +86,18 @@ Column {
         PawletButton {
             id: saveButton
             anchors.verticalCenter: keyField.verticalCenter
-            text: ai.saveText
+            text: qsTr("Save")
             onClicked: ai.saveKey(keyField.text)
         }
     }
 
     PawletOutlinedButton {
         id: testButton
-        text: ai.testText
+        text: qsTr("Test Connection")
         enabled: !ai.testing
         leftPadding: 40
         onClicked: ai.testConnection()
-        Accessible.name: ai.testText
+        Accessible.name: text
 
         PawletIcon {
             visible: !ai.testing
@@ -114,7 +114,7 @@ Column {
             height: 14
             anchors.verticalCenter: parent.verticalCenter
             x: 17
-            Accessible.name: "Testing the connection"
+            Accessible.name: qsTr("Testing the connection")
         }
     }
 
@@ -134,7 +134,8 @@ Column {
 
     Text {
         width: parent.width
-        text: ai.storageNote
+        // Linux keeps the key in the Secret Service keyring, not in Windows DPAPI.
+        text: qsTr("🔒 Key stored in the system keyring — never plaintext, never logged.")
         wrapMode: Text.Wrap
         font.family: section.theme.bodyFamily
         font.pixelSize: 11

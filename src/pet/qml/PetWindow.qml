@@ -160,7 +160,7 @@ Item {
             cursorShape: dragging ? Qt.ClosedHandCursor : Qt.PointingHandCursor
             Accessible.role: Accessible.Button
             Accessible.name: "Pawlet"
-            Accessible.description: "Click to chat, right-click for quick access, drag to move"
+            Accessible.description: qsTr("Click to chat, right-click for quick access, drag to move")
 
             onPressed: mouse => {
                 pressedAt = Qt.point(mouse.x, mouse.y)

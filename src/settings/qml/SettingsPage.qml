@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "back"
             iconSize: 22
-            accessibleName: "Back"
+            accessibleName: qsTr("Back")
             onClicked: page.backRequested()
         }
         Text {
@@ -47,7 +47,9 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: pageState.title
+            text: qsTr("Pet Settings")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: page.theme.headingFamily
             font.pixelSize: 22
             color: page.theme.onSurface
@@ -73,7 +75,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
-            Accessible.name: "Scroll settings"
+            Accessible.name: qsTr("Scroll settings")
         }
 
         Column {
@@ -82,24 +84,30 @@ Rectangle {
             y: 16
             width: scroller.width - 32
 
-            SectionHeader { block: pageState.blocks[0] }
+            SectionHeader {
+                title: qsTr("🐾 Custom Pet Avatar")
+                subtitle: qsTr("Upload a custom PNG/JPG avatar or reset to default car pet")
+            }
             Column {
                 objectName: "avatarSlot"
                 width: parent.width
             }
             BlockDivider {}
 
-            SectionHeader { block: pageState.blocks[1] }
+            SectionHeader {
+                title: qsTr("⚡ Quick-Access Shortcuts")
+                subtitle: qsTr("Double-tap or triple-tap buttons in the radial menu")
+            }
             ShortcutsSection {
                 objectName: "shortcutsSlot"
                 width: parent.width
             }
             BlockDivider {}
 
-            SectionHeader { block: pageState.blocks[2] }
+            SectionHeader { title: qsTr("⏰ Reminders & Alarms") }
             SettingsRow {
                 objectName: "remindersSlot"
-                title: pageState.manageRemindersText
+                title: qsTr("Manage Reminders")
                 Accessible.role: Accessible.Button
                 onClicked: if (page.remindersPage) page.StackView.view.push(page.remindersPage)
                 PawletIcon {
@@ -110,7 +118,10 @@ Rectangle {
             }
             BlockDivider {}
 
-            SectionHeader { block: pageState.blocks[3] }
+            SectionHeader {
+                title: qsTr("🤖 AI Assistant (Gemini)")
+                subtitle: qsTr("Your key is stored securely — never logged or exposed")
+            }
             Column {
                 objectName: "aiSlot"
                 width: parent.width
@@ -120,19 +131,19 @@ Rectangle {
             }
             BlockDivider {}
 
-            SectionHeader { block: pageState.blocks[4] }
+            SectionHeader { title: qsTr("\u2699\uFE0F General") }
             Column {
                 objectName: "generalSlot"
                 width: parent.width
 
                 SettingsRow {
-                    title: pageState.darkThemeTitle
-                    subtitle: pageState.darkThemeSubtitle
+                    title: qsTr("Dark Theme")
+                    subtitle: qsTr("Toggle between light and dark cyber-glass theme")
                     PawletSwitch {
                         id: darkSwitch
                         // Moves only once the keyring has the new flag.
                         checked: ThemeProvider.dark
-                        Accessible.name: pageState.darkThemeTitle
+                        Accessible.name: qsTr("Dark Theme")
                         onToggled: {
                             const wanted = checked
                             checked = Qt.binding(() => ThemeProvider.dark)
@@ -147,12 +158,13 @@ Rectangle {
                     width: parent.width
                 }
                 SettingsRow {
-                    title: pageState.hotkeyActionTitle
+                    title: qsTr("Global Shortcut Action")
                     PawletComboBox {
                         width: 150
-                        model: pageState.hotkeyModeNames
+                        // In the order of SettingsPageState::hotkeyModeValues().
+                        model: [qsTr("Hide / Show Pet"), qsTr("Open AI Chat")]
                         currentIndex: pageState.hotkeyModeIndex
-                        Accessible.name: pageState.hotkeyActionTitle
+                        Accessible.name: qsTr("Global Shortcut Action")
                         onActivated: index => pageState.updateHotkeyMode(index)
                     }
                 }
@@ -170,13 +182,17 @@ Rectangle {
     }
 
     component SectionHeader: Column {
-        property var block: ({})
+        property string title
+        property string subtitle
         width: parent ? parent.width : 0
         topPadding: 8
         bottomPadding: 8
         Text {
             width: parent.width
-            text: block.title || ""
+            text: parent.title
+            // Screen readers announce where the user is, and can jump block to block.
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: page.theme.bodyFamily
             font.weight: Font.Bold
             font.pixelSize: 15
@@ -186,7 +202,7 @@ Rectangle {
         Text {
             width: parent.width
             visible: text.length > 0
-            text: block.subtitle || ""
+            text: parent.subtitle
             font.family: page.theme.bodyFamily
             font.pixelSize: 12
             color: page.theme.bodyMediumColor
