@@ -17,7 +17,7 @@ void ChatStore::clear()
     RecordTable<ChatMessage>(m_db).removeAll();
 }
 
-QString ChatStore::freeId(qint64 nowMs)
+QString ChatStore::freeId(qint64 nowMs, const QString &suffix)
 {
-    return RecordTable<ChatMessage>(m_db).freeClockId(nowMs);
+    return RecordTable<ChatMessage>(m_db).freeClockId(nowMs, suffix);
 }

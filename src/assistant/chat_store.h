@@ -17,8 +17,8 @@ public:
     QList<ChatMessage> all();
     void put(ChatMessage &message);
     void clear();
-    // A free clock-made `id` for a new message (see RecordTable::freeClockId).
-    QString freeId(qint64 nowMs);
+    // A free clock-made `id` for a new message, "<ms><suffix>" (see RecordTable::freeClockId).
+    QString freeId(qint64 nowMs, const QString &suffix = {});
 
 private:
     SqliteDatabase &m_db;

@@ -78,13 +78,13 @@ public:
 
     // Ids are made from the clock in milliseconds; two saves within one millisecond
     // would collide on the unique id index and lose the second one. This returns
-    // `nowMs` as text, or the next number not yet taken in the collection.
-    QString freeClockId(qint64 nowMs)
+    // `nowMs` as text (then `suffix`), or the next number not yet taken in the collection.
+    QString freeClockId(qint64 nowMs, const QString &suffix = {})
     {
         static const QByteArray sql =
             QStringLiteral("SELECT 1 FROM %1 WHERE id = :id").arg(QLatin1String(Record::table)).toUtf8();
         for (qint64 candidate = nowMs;; ++candidate) {
-            const QString id = QString::number(candidate);
+            const QString id = QString::number(candidate) + suffix;
             SqliteStatement probe(m_db, sql.constData());
             probe.bind(":id", id);
             if (!probe.next())

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pawlet.Assistant
 import Pawlet.Pet
 import Pawlet.QuickAccess
 import Pawlet.Settings
@@ -30,6 +31,15 @@ Window {
         // Until the onboarding exists, a first run shows the pet in the first-run window.
         initialItem: PetWindow {
             pages: stack
+            chatPage: Component {
+                ChatPage {
+                    // The pet talks while its chat is open, and stops when it
+                    // closes, even with an answer still streaming.
+                    Component.onCompleted: PetAnimationController.setTalking()
+                    Component.onDestruction: PetAnimationController.setIdle()
+                    onBackRequested: stack.pop(StackView.Immediate)
+                }
+            }
             menuPage: Component {
                 RadialMenuOverlay {
                     pages: stack

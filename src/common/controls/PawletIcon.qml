@@ -26,7 +26,12 @@ Text {
         "delete": "\u{1F5D1}",
         "back": "\u2190",
         "forward": "\u276F",
-        "wifi": "\u{1F4F6}"
+        "wifi": "\u{1F4F6}",
+        "send": "\u27A4",
+        "stop": "\u25A0",
+        "copy": "\u29C9",
+        "person": "\u{1F464}",
+        "offline": "\u{1F4F5}"
     })
     // Two of the symbols read best as bold monospaced text.
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "chat_message.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+// The conversation as the chat page shows it, oldest first. A streamed piece
+// changes one row's text (one dataChanged); nothing ever copies the list.
+class ChatMessageModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The chat session owns the conversation")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+public:
+    enum Role {
+        // The record's text `id` ("<ms>_user", "<ms>_pet").
+        IdRole = Qt::UserRole + 1,
+        // True for the user's messages; every other sender is the pet.
+        FromUserRole,
+        // What the bubble shows; empty while the pet's answer has not begun.
+        TextRole,
+        // A file URL of the attached screenshot when that file still exists, else empty.
+        ImageRole,
+        // True for an answer that is one of the client's "[ERROR] " texts.
+        ErrorRole,
+    };
+    Q_ENUM(Role)
+
+    explicit ChatMessageModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<ChatMessage> &messages() const { return m_messages; }
+    void reset(QList<ChatMessage> messages);
+    // Returns the new message's row.
+    int append(const ChatMessage &message);
+    void setText(int row, const QString &text);
+    void clear() { reset({}); }
+
+signals:
+    void countChanged();
+
+private:
+    QList<ChatMessage> m_messages;
+};

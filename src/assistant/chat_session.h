@@ -1,0 +1,123 @@
+#pragma once
+
+#include "api_service.h"
+#include "chat_message_model.h"
+
+#include <QCoroAsyncGenerator>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <coroutine>
+#include <functional>
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+// The conversation with the pet and its one running exchange. It lives as long
+// as the process, so an answer keeps streaming while the chat page is closed and
+// the page shows it whole when it reopens.
+//
+// One exchange writes the store three times: the user's message, the pet's empty
+// answer, the finished answer; the pieces in between only change the answer's row
+// in `messages`.
+class ChatSession : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(ChatMessageModel *messages READ messages CONSTANT)
+    // Empty once the history is loaded; the store's message when it could not be.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY loadedChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    // True while an answer streams in.
+    Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
+    // True while a screen capture for the next message runs.
+    Q_PROPERTY(bool capturing READ capturing WRITE setCapturing NOTIFY capturingChanged)
+    Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
+public:
+    // Yields the answer to the conversation (most recent last) and an optional
+    // screenshot, as AiApiService::streamChat does.
+    using AnswerStream = std::function<QCoro::AsyncGenerator<QString>(QList<AiHistoryEntry>, QString)>;
+
+    // The program's session: Gemini answers, connectivity from the desktop.
+    static ChatSession &instance();
+    static ChatSession *create(QQmlEngine *, QJSEngine *);
+
+    explicit ChatSession(AnswerStream answers, QObject *parent = nullptr);
+    ~ChatSession() override;
+
+    // How many messages go with a request, the new one included.
+    static constexpr int historyLimit = 20;
+    // The conversation sent for a new message: its last `historyLimit` entries.
+    static QList<AiHistoryEntry> historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage);
+    // What is sent when the user sends a screenshot without words.
+    static QString imageOnlyText();
+
+    ChatMessageModel *messages() { return &m_messages; }
+    QString loadError() const { return m_loadError; }
+    bool loaded() const { return m_loaded; }
+    bool typing() const { return m_answerRow >= 0; }
+    bool capturing() const { return m_capturing; }
+    void setCapturing(bool capturing);
+    bool online() const { return m_online; }
+    void setOnline(bool online);
+
+    // Reads the whole history, once; later calls do nothing.
+    Q_INVOKABLE void load();
+    // Starts an exchange with the trimmed text (or the image-only text when only
+    // a screenshot goes). False when nothing was sent: blank, offline, an answer
+    // still streaming, or the store refused the message (told through
+    // errorOccurred); the page then keeps what the user typed.
+    Q_INVOKABLE bool send(const QString &text, const QString &imagePath = {});
+    // Ends the streaming answer now: the request is cancelled and the part
+    // received so far is kept as the answer.
+    Q_INVOKABLE void stop();
+    // Deletes every message and stops the running exchange; nothing of it comes back.
+    Q_INVOKABLE void clearHistory();
+    // An answer's text, as the user copies it from its bubble.
+    Q_INVOKABLE static void copyToClipboard(const QString &text);
+
+signals:
+    void loadedChanged();
+    void typingChanged();
+    void capturingChanged();
+    void onlineChanged();
+    // An exchange ended (answered, failed or stopped) and its answer is stored.
+    void answerFinished();
+    void errorOccurred(const QString &message);
+
+private:
+    struct Pump
+    {
+        struct promise_type
+        {
+            Pump get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+            std::suspend_never initial_suspend() noexcept { return {}; }
+            // Kept until reaped, so the session can tell a running exchange from a finished one.
+            std::suspend_always final_suspend() noexcept { return {}; }
+            void return_void() noexcept {}
+            void unhandled_exception() noexcept { std::terminate(); }
+        };
+        std::coroutine_handle<promise_type> handle;
+    };
+
+    Pump pump();
+    void grow(const QString &piece);
+    // Stores the answer as it stands and clears the typing state.
+    void finish();
+    // Drops the exchange's coroutine and stream; cancels a request still under way.
+    void dropExchange();
+
+    AnswerStream m_answers;
+    ChatMessageModel m_messages;
+    QString m_loadError;
+    bool m_loaded = false;
+    bool m_capturing = false;
+    bool m_online = true;
+
+    // The running exchange: the answer's row (-1: none), its record and text so far.
+    int m_answerRow = -1;
+    ChatMessage m_answer;
+    std::optional<QCoro::AsyncGenerator<QString>> m_stream;
+    std::coroutine_handle<> m_pump;
+};
