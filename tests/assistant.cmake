@@ -16,3 +16,4 @@ set_tests_properties(tst_ai_settings_section_no_keyring PROPERTIES
     LABELS integration TIMEOUT 60 RESOURCE_LOCK session ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PAWLET_EMPTY_BUS=1")
 pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/fake_gemini_server.cpp
     support/fake_gemini_server.h support/pawlet_process.h LINKS pawlet_common DEPENDS pawlet)
+pawlet_test(tst_chat_session LABEL unit SOURCES unit/tst_chat_session.cpp support/temp_store.h LINKS pawlet_assistant)

@@ -70,3 +70,13 @@ void ChatMessageModel::setText(int row, const QString &text)
     const QModelIndex at = index(row);
     emit dataChanged(at, at, {TextRole, Qt::DisplayRole, ErrorRole});
 }
+
+void ChatMessageModel::removeAt(int row)
+{
+    if (row < 0 || row >= m_messages.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_messages.removeAt(row);
+    endRemoveRows();
+    emit countChanged();
+}

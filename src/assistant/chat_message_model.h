@@ -40,6 +40,7 @@ public:
     // Returns the new message's row.
     int append(const ChatMessage &message);
     void setText(int row, const QString &text);
+    void removeAt(int row);
     void clear() { reset({}); }
 
 signals:

@@ -36,7 +36,13 @@ ChatSession::ChatSession(AnswerStream answers, QObject *parent) : QObject(parent
 
 ChatSession::~ChatSession()
 {
-    dropExchange();
+    // The program's session lives as long as the process; this runs when a test's
+    // ends, with its event loop no longer resuming anything.
+    for (Exchange &e : m_exchanges) {
+        if (e.pump)
+            e.pump.destroy();
+        e.stream.reset();
+    }
 }
 
 QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage)
@@ -124,32 +130,37 @@ bool ChatSession::send(const QString &text, const QString &imagePath)
     m_answerRow = m_messages.append(answer);
     emit typingChanged();
 
-    m_stream.emplace(m_answers(history, imagePath));
-    m_pump = pump().handle;
+    Exchange &exchange = m_exchanges.emplace_back();
+    m_current = &exchange;
+    exchange.stream.emplace(m_answers(history, imagePath));
+    exchange.pump = pump(&exchange).handle;
     return true;
 }
 
-ChatSession::Pump ChatSession::pump()
+ChatSession::Pump ChatSession::pump(Exchange *exchange)
 {
     try {
-        auto piece = co_await m_stream->begin();
-        while (piece != m_stream->end()) {
+        auto piece = co_await exchange->stream->begin();
+        exchange->begun = true;
+        while (piece != exchange->stream->end() && !exchange->abandoned) {
             grow(*piece);
             co_await ++piece;
         }
     } catch (const AiRequestError &error) {
         // The keyring or the screenshot could not be read: said where the answer goes.
-        grow(QStringLiteral("[ERROR] ") + error.message());
+        if (!exchange->abandoned)
+            grow(QStringLiteral("[ERROR] ") + error.message());
     } catch (const std::exception &error) {
-        grow(QStringLiteral("[ERROR] ") + QString::fromUtf8(error.what()));
+        if (!exchange->abandoned)
+            grow(QStringLiteral("[ERROR] ") + QString::fromUtf8(error.what()));
     }
-    finish();
+    if (!exchange->abandoned) {
+        m_current = nullptr;
+        finish(false);
+    }
     // The frame ends at its final suspension; it is freed from the event loop,
     // never from inside itself.
-    QTimer::singleShot(0, this, [this] {
-        if (m_pump && m_pump.done())
-            dropExchange();
-    });
+    QTimer::singleShot(0, this, &ChatSession::reap);
 }
 
 void ChatSession::grow(const QString &piece)
@@ -160,12 +171,17 @@ void ChatSession::grow(const QString &piece)
     m_messages.setText(m_answerRow, m_answer.text);
 }
 
-void ChatSession::finish()
+void ChatSession::finish(bool stopped)
 {
     if (m_answerRow < 0)
         return;
     try {
-        ChatStore().put(m_answer);
+        if (stopped && m_answer.text.isEmpty()) {
+            ChatStore().remove(m_answer.storeId);
+            m_messages.removeAt(m_answerRow);
+        } else {
+            ChatStore().put(m_answer);
+        }
     } catch (const StoreError &error) {
         // The answer stays on screen; only keeping it failed.
         PAWLET_WARN(lcAssistant) << error.message();
@@ -180,13 +196,41 @@ void ChatSession::stop()
 {
     if (!typing())
         return;
-    dropExchange();
-    finish();
+    abandonCurrent();
+    finish(true);
+}
+
+void ChatSession::abandonCurrent()
+{
+    if (!m_current)
+        return;
+    Exchange *exchange = std::exchange(m_current, nullptr);
+    exchange->abandoned = true;
+    if (!exchange->begun)
+        return;
+    // Past the keyring the stream waits only on the network: destroying it now
+    // cancels the request and closes the connection. The coroutine goes first,
+    // as it waits on the stream, which must not resume it.
+    exchange->pump.destroy();
+    exchange->pump = {};
+    exchange->stream.reset();
+    m_exchanges.remove_if([exchange](const Exchange &e) { return &e == exchange; });
+}
+
+void ChatSession::reap()
+{
+    m_exchanges.remove_if([](Exchange &e) {
+        if (e.pump && !e.pump.done())
+            return false;
+        if (e.pump)
+            e.pump.destroy();
+        return true;
+    });
 }
 
 void ChatSession::clearHistory()
 {
-    dropExchange();
+    abandonCurrent();
     const bool wasTyping = typing();
     m_answerRow = -1;
     try {
@@ -204,15 +248,4 @@ void ChatSession::clearHistory()
 void ChatSession::copyToClipboard(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-}
-
-void ChatSession::dropExchange()
-{
-    // The coroutine goes first: it waits on the stream, which must not resume it.
-    if (m_pump) {
-        m_pump.destroy();
-        m_pump = {};
-    }
-    // Destroying the stream mid-answer cancels its request.
-    m_stream.reset();
 }

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <functional>
+#include <list>
 #include <optional>
 
 class QJSEngine;
@@ -101,12 +102,28 @@ private:
         std::coroutine_handle<promise_type> handle;
     };
 
-    Pump pump();
+    // One request's stream and the coroutine reading it.
+    struct Exchange
+    {
+        std::optional<QCoro::AsyncGenerator<QString>> stream;
+        std::coroutine_handle<> pump;
+        // Until the first piece the stream may be waiting on the keyring, where it
+        // must not be destroyed; a stop then only abandons it, and the stream is
+        // dropped (its request cancelled) as soon as it next hands anything over.
+        bool begun = false;
+        bool abandoned = false;
+    };
+
+    Pump pump(Exchange *exchange);
     void grow(const QString &piece);
-    // Stores the answer as it stands and clears the typing state.
-    void finish();
-    // Drops the exchange's coroutine and stream; cancels a request still under way.
-    void dropExchange();
+    // Stores the answer as it stands and clears the typing state. A stopped
+    // answer that had not begun leaves no row behind.
+    void finish(bool stopped);
+    // Lets go of the current exchange: cancelled at once when that is safe,
+    // otherwise at its next piece.
+    void abandonCurrent();
+    // Frees the exchanges whose coroutine has ended.
+    void reap();
 
     AnswerStream m_answers;
     ChatMessageModel m_messages;
@@ -115,9 +132,9 @@ private:
     bool m_capturing = false;
     bool m_online = true;
 
-    // The running exchange: the answer's row (-1: none), its record and text so far.
+    // The running exchange's answer: its row (-1: none) and its record so far.
     int m_answerRow = -1;
     ChatMessage m_answer;
-    std::optional<QCoro::AsyncGenerator<QString>> m_stream;
-    std::coroutine_handle<> m_pump;
+    Exchange *m_current = nullptr;
+    std::list<Exchange> m_exchanges;
 };

@@ -12,6 +12,11 @@ void ChatStore::put(ChatMessage &message)
     RecordTable<ChatMessage>(m_db).put(message);
 }
 
+void ChatStore::remove(qint64 storeId)
+{
+    RecordTable<ChatMessage>(m_db).remove(storeId);
+}
+
 void ChatStore::clear()
 {
     RecordTable<ChatMessage>(m_db).removeAll();

@@ -16,6 +16,7 @@ public:
     // Oldest first.
     QList<ChatMessage> all();
     void put(ChatMessage &message);
+    void remove(qint64 storeId);
     void clear();
     // A free clock-made `id` for a new message, "<ms><suffix>" (see RecordTable::freeClockId).
     QString freeId(qint64 nowMs, const QString &suffix = {});

@@ -1,0 +1,345 @@
+// The chat's session against a real database file and a scripted answer stream:
+// what is sent, how an answer grows on screen, what is stored and when, and what
+// stopping, clearing and refusing leave behind.
+#include "chat_session.h"
+#include "chat_store.h"
+#include "connectivity.h"
+#include "storage.h"
+#include "store_watch.h"
+#include "temp_store.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Lets a scripted stream wait where the network would.
+class Gate : public QObject
+{
+    Q_OBJECT
+signals:
+    void opened();
+};
+
+// Waits for the gate the way the client waits for its reply: safe to destroy
+// while suspended (it disconnects), so a cancelled stream is never resumed.
+class GateWait
+{
+public:
+    explicit GateWait(Gate *gate) : m_gate(gate) {}
+    ~GateWait() { QObject::disconnect(m_connection); }
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> awaiting)
+    {
+        m_connection = QObject::connect(m_gate, &Gate::opened, m_gate, [this, awaiting] {
+            QObject::disconnect(m_connection);
+            awaiting.resume();
+        });
+    }
+    void await_resume() noexcept {}
+
+private:
+    Gate *m_gate;
+    QMetaObject::Connection m_connection;
+};
+
+// A stream's script: texts to yield; an empty entry waits for the gate.
+struct Script
+{
+    QStringList steps;
+    std::optional<QString> failure; // thrown as AiRequestError at the end
+};
+
+struct StreamLog
+{
+    QList<QList<AiHistoryEntry>> histories;
+    int finished = 0;  // streams that ran to their end
+    int destroyed = 0; // streams whose frame went away (ended or cancelled)
+};
+
+// Counts its own end, so a test sees the stream's frame destroyed by a cancel.
+struct FrameGuard
+{
+    StreamLog *log;
+    ~FrameGuard() { ++log->destroyed; }
+};
+
+QCoro::AsyncGenerator<QString> scripted(Script script, Gate *gate, StreamLog *log)
+{
+    FrameGuard guard{log};
+    for (QString step : script.steps) {
+        if (step.isEmpty())
+            co_await GateWait(gate);
+        else
+            co_yield step;
+    }
+    ++log->finished;
+    if (script.failure)
+        throw AiRequestError(*script.failure);
+}
+
+ChatMessage message(const QString &sender, const QString &text)
+{
+    ChatMessage m;
+    m.sender = sender;
+    m.text = text;
+    return m;
+}
+
+QStringList texts(const QList<ChatMessage> &messages)
+{
+    QStringList out;
+    for (const ChatMessage &m : messages)
+        out << m.sender + u':' + m.text;
+    return out;
+}
+
+} // namespace
+
+class TestChatSession : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempStore> m_temp;
+    Gate m_gate;
+    StreamLog m_log;
+    Script m_script;
+
+    std::unique_ptr<ChatSession> makeSession()
+    {
+        auto session = std::make_unique<ChatSession>([this](QList<AiHistoryEntry> history, QString) {
+            m_log.histories.append(history);
+            return scripted(m_script, &m_gate, &m_log);
+        });
+        session->load();
+        return session;
+    }
+
+    QList<ChatMessage> stored() { return ChatStore().all(); }
+
+private slots:
+    void init()
+    {
+        m_temp = std::make_unique<TempStore>();
+        Storage::initAt(m_temp->path());
+        m_log = {};
+        m_script = {};
+    }
+    void cleanup()
+    {
+        Storage::closeForThread();
+        m_temp.reset();
+    }
+
+    void historyHoldsTheLatestTwenty_data()
+    {
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("firstSentIndex");
+        QTest::newRow("first message") << 0 << 1 << 0;
+        QTest::newRow("19 before") << 19 << 20 << 0;
+        QTest::newRow("20 before") << 20 << 20 << 1;
+        QTest::newRow("30 before") << 30 << 20 << 11;
+    }
+    void historyHoldsTheLatestTwenty()
+    {
+        QFETCH(int, earlier);
+        QFETCH(int, sent);
+        QFETCH(int, firstSentIndex);
+        QList<ChatMessage> messages;
+        for (int i = 0; i < earlier; ++i)
+            messages << message(i % 2 ? QStringLiteral("pet") : QStringLiteral("user"), QString::number(i));
+        const QList<AiHistoryEntry> history = ChatSession::historyFor(messages, message(u"user"_s, u"new"_s));
+        QCOMPARE(history.size(), sent);
+        QCOMPARE(history.last().content, u"new"_s);
+        QCOMPARE(history.last().role, u"user"_s);
+        if (earlier > 0)
+            QCOMPARE(history.first().content, QString::number(firstSentIndex));
+    }
+
+    void rolesOfTheHistory()
+    {
+        const QList<ChatMessage> earlier{message(u"user"_s, u"hi"_s), message(u"pet"_s, u"[ERROR] Rate limit"_s),
+                                         message(u"robot"_s, u"?"_s)};
+        const QList<AiHistoryEntry> history = ChatSession::historyFor(earlier, message(u"user"_s, u"again"_s));
+        QStringList roles;
+        for (const AiHistoryEntry &e : history)
+            roles << e.role;
+        // An error answer goes back like any answer; any sender but the user is the assistant.
+        QCOMPARE(roles, (QStringList{u"user"_s, u"assistant"_s, u"assistant"_s, u"user"_s}));
+    }
+
+    void connectivityRule_data()
+    {
+        QTest::addColumn<QNetworkInformation::Reachability>("reachability");
+        QTest::addColumn<bool>("online");
+        QTest::newRow("not known yet") << QNetworkInformation::Reachability::Unknown << true;
+        QTest::newRow("no connection") << QNetworkInformation::Reachability::Disconnected << false;
+        QTest::newRow("local network only") << QNetworkInformation::Reachability::Local << true;
+        QTest::newRow("site") << QNetworkInformation::Reachability::Site << true;
+        QTest::newRow("internet") << QNetworkInformation::Reachability::Online << true;
+    }
+    void connectivityRule()
+    {
+        QFETCH(QNetworkInformation::Reachability, reachability);
+        QFETCH(bool, online);
+        QCOMPARE(Connectivity::isOnline(reachability), online);
+    }
+
+    // The answer grows in its own row, one change per piece; the store is
+    // written three times for the whole exchange.
+    void anAnswerGrowsInOneRowAndIsStoredOnce()
+    {
+        m_script.steps = {u"Hel"_s, QString(), u"lo 🐾"_s};
+        auto session = makeSession();
+        ChatMessageModel *model = session->messages();
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy writes(&StoreWatch::instance(), &StoreWatch::collectionChanged);
+
+        QVERIFY(session->send(u"  Hi there  "_s));
+        QVERIFY(session->typing());
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(texts(model->messages()), (QStringList{u"user:Hi there"_s, u"pet:Hel"_s}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+        QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+        QCOMPARE(m_log.histories.size(), 1);
+        QCOMPARE(m_log.histories[0].size(), 1);
+
+        QSignalSpy finished(session.get(), &ChatSession::answerFinished);
+        emit m_gate.opened();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(model->data(model->index(1), ChatMessageModel::TextRole).toString(), u"Hello 🐾"_s);
+        QVERIFY(!session->typing());
+        QCOMPARE(resets.size(), 0);
+
+        QCOMPARE(writes.size(), 3);
+        QCOMPARE(texts(stored()), (QStringList{u"user:Hi there"_s, u"pet:Hello 🐾"_s}));
+        QCOMPARE(stored(), model->messages());
+        QVERIFY(stored()[0].id.endsWith(u"_user"_s));
+        QVERIFY(stored()[1].id.endsWith(u"_pet"_s));
+
+        // A new session (the next start) shows the same conversation.
+        ChatSession reopened({});
+        reopened.load();
+        QCOMPARE(reopened.messages()->messages(), model->messages());
+    }
+
+    void refusedSendsKeepEverythingAsItWas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("only spaces") << u"  \t "_s << false;
+        QTest::newRow("offline") << u"Hello"_s << true;
+    }
+    void refusedSendsKeepEverythingAsItWas()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, offline);
+        auto session = makeSession();
+        session->setOnline(!offline);
+        QVERIFY(!session->send(text));
+        QCOMPARE(session->messages()->rowCount(), 0);
+        QVERIFY(stored().isEmpty());
+        QVERIFY(m_log.histories.isEmpty());
+    }
+
+    void aSecondSendWhileTheAnswerStreamsIsRefused()
+    {
+        m_script.steps = {u"Part"_s, QString(), u" two"_s};
+        auto session = makeSession();
+        QVERIFY(session->send(u"first"_s));
+        QVERIFY(!session->send(u"second"_s));
+        QCOMPARE(m_log.histories.size(), 1);
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QVERIFY(session->send(u"second"_s));
+        QCOMPARE(m_log.histories.size(), 2);
+        // The earlier answer goes with the new question.
+        QCOMPARE(m_log.histories[1].size(), 3);
+        QCOMPARE(m_log.histories[1][1].content, u"Part two"_s);
+    }
+
+    void stopKeepsThePartReceivedAndCancelsTheStream()
+    {
+        m_script.steps = {u"Half an "_s, QString(), u"answer"_s};
+        auto session = makeSession();
+        QVERIFY(session->send(u"Tell me"_s));
+        session->stop();
+        QVERIFY(!session->typing());
+        QCOMPARE(m_log.destroyed, 1);
+        QCOMPARE(m_log.finished, 0);
+        QCOMPARE(texts(stored()), (QStringList{u"user:Tell me"_s, u"pet:Half an "_s}));
+        emit m_gate.opened(); // nothing is listening any more
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(session->messages()->messages()), texts(stored()));
+    }
+
+    // Stopped before anything arrived: no empty answer is left, and the stream
+    // is let go as soon as it hands anything over.
+    void stopBeforeTheFirstPieceLeavesNoAnswer()
+    {
+        m_script.steps = {QString(), u"late"_s, QString(), u"never"_s};
+        auto session = makeSession();
+        QVERIFY(session->send(u"Tell me"_s));
+        session->stop();
+        QVERIFY(!session->typing());
+        QCOMPARE(texts(stored()), QStringList{u"user:Tell me"_s});
+        QCOMPARE(texts(session->messages()->messages()), texts(stored()));
+        emit m_gate.opened();
+        QTRY_COMPARE(m_log.destroyed, 1);
+        QCOMPARE(m_log.finished, 0);
+        QCOMPARE(texts(stored()), QStringList{u"user:Tell me"_s});
+        // A new question starts afresh.
+        m_script.steps = {u"Yes"_s};
+        QVERIFY(session->send(u"Again"_s));
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(stored()), (QStringList{u"user:Tell me"_s, u"user:Again"_s, u"pet:Yes"_s}));
+    }
+
+    // Clearing mid-answer stops the exchange: nothing of it comes back later.
+    void clearingMidAnswerLeavesNothing()
+    {
+        m_script.steps = {u"Still "_s, QString(), u"talking"_s};
+        auto session = makeSession();
+        QVERIFY(session->send(u"Question"_s));
+        QSignalSpy typing(session.get(), &ChatSession::typingChanged);
+        session->clearHistory();
+        QVERIFY(!session->typing());
+        QCOMPARE(typing.size(), 1);
+        QCOMPARE(m_log.destroyed, 1);
+        emit m_gate.opened();
+        QCoreApplication::processEvents();
+        QCOMPARE(session->messages()->rowCount(), 0);
+        QVERIFY(stored().isEmpty());
+    }
+
+    void aFailureBeforeTheAnswerIsToldAsTheAnswer()
+    {
+        m_script.failure = u"Pawlet could not read the system keyring"_s;
+        auto session = makeSession();
+        QVERIFY(session->send(u"Hi"_s));
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(stored()),
+                 (QStringList{u"user:Hi"_s, u"pet:[ERROR] Pawlet could not read the system keyring"_s}));
+        QVERIFY(session->messages()->data(session->messages()->index(1), ChatMessageModel::ErrorRole).toBool());
+    }
+
+    void anImageAloneIsSentWithItsText()
+    {
+        auto session = makeSession();
+        QVERIFY(session->send(QString(), u"/tmp/capture_1.png"_s));
+        QTRY_VERIFY(!session->typing());
+        const ChatMessage question = stored().value(0);
+        QCOMPARE(question.text, ChatSession::imageOnlyText());
+        QCOMPARE(question.attachedImagePath, u"/tmp/capture_1.png"_s);
+        // The file does not exist: the bubble shows its text only.
+        QCOMPARE(session->messages()->data(session->messages()->index(0), ChatMessageModel::ImageRole).toUrl(), QUrl());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChatSession)
+#include "tst_chat_session.moc"
