@@ -136,6 +136,8 @@ Rectangle {
             width: parent.width - 32
             visible: ChatSession.loadError.length > 0
             text: qsTr("Error loading chat: ") + ChatSession.loadError
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.family: page.theme.bodyFamily
@@ -156,6 +158,8 @@ Rectangle {
                 text: qsTr("Say something to your pet!")
                 font.family: page.theme.bodyFamily
                 color: "#9E9E9E"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
