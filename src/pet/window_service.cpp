@@ -88,6 +88,29 @@ void WindowService::resize(int width, int height)
         m_window->resize(width, height);
 }
 
+void WindowService::growForFlow(int width, int height)
+{
+    if (!m_window)
+        return;
+    if (!m_flowHome)
+        m_flowHome = m_window->position();
+    const QRect wanted(*m_flowHome, QSize(width, height));
+    const QScreen *screen = m_window->screen();
+    const QPoint place = screen ? visiblePosition(wanted, {screen->availableGeometry()}) : wanted.topLeft();
+    m_window->resize(width, height);
+    if (place != m_window->position())
+        moveProgrammatically(place);
+}
+
+void WindowService::endFlow(int side)
+{
+    if (!m_window)
+        return;
+    m_window->resize(side, side);
+    if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt); home && *home != m_window->position())
+        moveProgrammatically(*home);
+}
+
 void WindowService::showAndFocus()
 {
     if (!m_window)

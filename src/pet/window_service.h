@@ -34,6 +34,12 @@ public:
     void showAt(std::optional<QPoint> position);
 
     Q_INVOKABLE void resize(int width, int height);
+    // A flow (chat, menu) needs a larger window: it grows from the pet's corner
+    // but is moved, when it would not fit there, fully onto the pet's screen as
+    // close to the pet as it fits. `endFlow` gives the pet back its own square
+    // at its own place.
+    Q_INVOKABLE void growForFlow(int width, int height);
+    Q_INVOKABLE void endFlow(int side);
     // Shows a hidden or minimised window and gives it the focus.
     Q_INVOKABLE void showAndFocus();
     Q_INVOKABLE void hide();
@@ -72,4 +78,6 @@ private:
     QPoint m_dragCursorStart;
     QPoint m_dragWindowStart;
     bool m_manualDrag = false;
+    // Where the pet stood when the current flow began.
+    std::optional<QPoint> m_flowHome;
 };

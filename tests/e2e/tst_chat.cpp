@@ -4,6 +4,7 @@
 // can be stopped half way.
 #include "atspi_control.h"
 #include "chat_store.h"
+#include "config_store.h"
 #include "fake_gemini_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
@@ -119,6 +120,30 @@ private slots:
         QTRY_VERIFY(!closed.isEmpty());
         QVERIFY(!AtSpi::control(u"push button"_s, u"Send"_s).isNull());
         QTRY_COMPARE(storedTexts(pawlet), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
+    }
+
+    // Near the screen's bottom-right corner the chat cannot grow from the pet's
+    // corner: it opens fully on the screen, and the pet goes back to its place.
+    void theChatOpensOnScreenAndThePetReturnsToItsPlace()
+    {
+        FakeGeminiServer server;
+        PawletProcess pawlet;
+        {
+            Store store(pawlet.databasePath());
+            ConfigStore config(store.db());
+            config.ensureRow();
+            config.savePosition(1100, 620);
+        }
+        openChat(pawlet, server);
+        const QString window = PawletProcess::petWindow();
+        const QRect screen(0, 0, 1280, 800);
+        QTRY_VERIFY2(screen.contains(PawletProcess::windowGeometry(window)),
+                     qPrintable(QDebug::toString(PawletProcess::windowGeometry(window))));
+        click(u"push button"_s, u"Back"_s);
+        QTRY_COMPARE(PawletProcess::windowGeometry(window), QRect(1100, 620, 150, 150));
+        // Our own moves are never stored as the user's place.
+        Store store(pawlet.databasePath());
+        QCOMPARE(ConfigStore(store.db()).get().positionX, 1100.0);
     }
 };
 

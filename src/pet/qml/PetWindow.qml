@@ -32,15 +32,14 @@ Item {
     function runFlow(width, height, component) {
         if (!component)
             return
-        WindowService.resize(width, height)
+        WindowService.growForFlow(width, height)
         const opened = pages.push(component)
         opened.StackView.removed.connect(shrinkToPet)
     }
 
     // Back to the pet's square, its side read from the configuration at this moment.
     function shrinkToPet() {
-        const side = petState.configuredSize()
-        WindowService.resize(side, side)
+        WindowService.endFlow(petState.configuredSize())
     }
 
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
@@ -48,7 +47,7 @@ Item {
     function openMenu() {
         if (!page.menuPage || menuDialog.opened)
             return
-        WindowService.resize(400, 500)
+        WindowService.growForFlow(400, 500)
         menuDialog.open()
     }
 
