@@ -45,6 +45,8 @@ public:
     static ChatSession *create(QQmlEngine *, QJSEngine *);
 
     explicit ChatSession(AnswerStream answers, QObject *parent = nullptr);
+    // Where the next exchanges get their answers (benchmarks script them).
+    void setAnswers(AnswerStream answers) { m_answers = std::move(answers); }
     ~ChatSession() override;
 
     // How many messages go with a request, the new one included.
