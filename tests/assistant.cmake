@@ -19,3 +19,4 @@ pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/fa
 pawlet_test(tst_chat_session LABEL unit SOURCES unit/tst_chat_session.cpp support/temp_store.h LINKS pawlet_assistant)
 pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/fake_gemini_server.cpp support/fake_gemini_server.h
     support/pawlet_process.h LINKS pawlet_assistant pawlet_config DEPENDS pawlet)
+pawlet_test(tst_markdown_blocks LABEL unit SOURCES unit/tst_markdown_blocks.cpp LINKS pawlet_assistant)

@@ -451,8 +451,10 @@ Rectangle {
                 Rectangle {
                     id: card
                     visible: bubble.text.length > 0
-                    width: Math.min(content.implicitWidth, bubble.width - 28 - 6 - 8 - 34 - 28) + 28
-                    height: content.implicitHeight + 20
+                    readonly property real maxTextWidth: bubble.width - 28 - 6 - 8 - 34 - 28
+                    readonly property Item content: bubble.fromUser ? plain : rich
+                    width: content.width + 28
+                    height: content.height + 20
                     color: bubble.fromUser ? page.accent : page.theme.surface
                     border.width: bubble.fromUser ? 0 : 1
                     border.color: page.divider
@@ -478,27 +480,56 @@ Rectangle {
                         }
                     }
 
+                    // What the user typed shows as typed.
                     TextEdit {
-                        id: content
+                        id: plain
+                        visible: bubble.fromUser
                         x: 14
                         y: 10
-                        width: Math.min(implicitWidth, bubble.width - 28 - 6 - 8 - 34 - 28)
+                        width: Math.min(implicitWidth, card.maxTextWidth)
                         readOnly: true
                         selectByMouse: true
                         wrapMode: TextEdit.Wrap
-                        // The pet's answers are Markdown; what the user typed shows as typed.
-                        textFormat: bubble.fromUser ? TextEdit.PlainText : TextEdit.MarkdownText
-                        text: bubble.text
+                        textFormat: TextEdit.PlainText
+                        text: bubble.fromUser ? bubble.text : ""
                         font.family: page.theme.bodyFamily
                         font.pixelSize: 14
-                        color: bubble.fromUser ? "white" : page.theme.bodyLargeColor
-                        selectionColor: Qt.alpha(bubble.fromUser ? "white" : page.accent, 0.4)
-                        onLinkActivated: link => Qt.openUrlExternally(link)
+                        color: "white"
+                        selectionColor: Qt.alpha("white", 0.4)
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: bubble.text
+                        Accessible.name: text
+                    }
+                    // The pet's answers are Markdown, laid out block by block so a
+                    // streamed piece re-renders only the block it grows.
+                    Column {
+                        id: rich
+                        visible: !bubble.fromUser
+                        x: 14
+                        y: 10
+                        spacing: 6
+                        Repeater {
+                            model: MarkdownBlocks {
+                                text: bubble.fromUser ? "" : bubble.text
+                            }
+                            TextEdit {
+                                required property string block
+                                width: Math.min(implicitWidth, card.maxTextWidth)
+                                readOnly: true
+                                selectByMouse: true
+                                wrapMode: TextEdit.Wrap
+                                textFormat: TextEdit.MarkdownText
+                                text: block
+                                font.family: page.theme.bodyFamily
+                                font.pixelSize: 14
+                                color: page.theme.bodyLargeColor
+                                selectionColor: Qt.alpha(page.accent, 0.4)
+                                onLinkActivated: link => Qt.openUrlExternally(link)
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: block
+                            }
+                        }
                     }
                 }
-
             }
 
             PawletIconButton {
