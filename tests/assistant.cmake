@@ -20,3 +20,6 @@ pawlet_test(tst_chat_session LABEL unit SOURCES unit/tst_chat_session.cpp suppor
 pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/fake_gemini_server.cpp support/fake_gemini_server.h
     support/pawlet_process.h LINKS pawlet_assistant pawlet_config DEPENDS pawlet)
 pawlet_test(tst_markdown_blocks LABEL unit SOURCES unit/tst_markdown_blocks.cpp LINKS pawlet_assistant)
+pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/pawlet_process.h
+    LINKS pawlet_assistant pawlet_common DEPENDS pawlet
+    WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)

@@ -1,0 +1,79 @@
+// The chat with no network, as the desktop's NetworkManager reports it (a
+// stand-in on a private system bus): the page says so and keeps its history, the
+// field waits, and everything comes back when the network does.
+#include "atspi_control.h"
+#include "chat_store.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+#include "store.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString offlineText = u"No internet connection — AI chat requires connection. History still available."_s;
+
+// Sets the stand-in's state: connected (70, full connectivity 4) or not (20, none 1).
+void setNetwork(bool connected)
+{
+    for (const auto &[method, value] : {std::pair{u"SetGlobalConnectionState"_s, connected ? 70 : 20},
+                                        std::pair{u"SetConnectivity"_s, connected ? 4 : 1}}) {
+        QProcess send;
+        send.start(u"dbus-send"_s, {u"--system"_s, u"--print-reply"_s, u"--dest=org.freedesktop.NetworkManager"_s,
+                                    u"/org/freedesktop/NetworkManager"_s,
+                                    u"org.freedesktop.DBus.Mock."_s + method,
+                                    u"uint32:"_s + QString::number(value)});
+        QVERIFY(send.waitForFinished());
+        QCOMPARE(send.exitCode(), 0);
+    }
+}
+
+} // namespace
+
+class TestChatOffline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        if (qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"))
+            QFAIL("needs the NetworkManager stand-in: run it through with-network-manager.sh");
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), u"true"_s);
+    }
+    void cleanupTestCase() { TestKeyring::removeAll(); }
+
+    void offlineShowsTheStripKeepsTheHistoryAndComesBack()
+    {
+        PawletProcess pawlet;
+        {
+            Store store(pawlet.databasePath());
+            ChatMessage earlier;
+            earlier.id = u"1_user"_s;
+            earlier.text = u"An earlier question"_s;
+            ChatStore(store.db()).put(earlier);
+        }
+        pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        const QPoint pet = PawletProcess::windowGeometry(window).center();
+        PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y()), u"click"_s, u"1"_s});
+
+        QVERIFY(!AtSpi::control(u"alert"_s, offlineText).isNull());
+        QVERIFY(!AtSpi::control(u"label"_s, u"An earlier question"_s).isNull());
+
+        setNetwork(true);
+        // The strip goes once the desktop reports the network back.
+        QVERIFY(QTest::qWaitFor([] { return AtSpi::control(u"alert"_s, offlineText, 1).isNull(); }, 20000));
+        setNetwork(false);
+        QVERIFY(!AtSpi::control(u"alert"_s, offlineText).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChatOffline)
+#include "tst_chat_offline.moc"
