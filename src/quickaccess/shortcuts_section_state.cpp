@@ -5,7 +5,6 @@
 #include "store_error.h"
 
 #include <QDateTime>
-#include <QVariantMap>
 
 ShortcutsSectionState::ShortcutsSectionState(QObject *parent)
     : QObject(parent), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
@@ -17,30 +16,14 @@ QString ShortcutsSectionState::basename(const QString &path)
     return pathBasename(path);
 }
 
-QVariantList ShortcutsSectionState::rows() const
-{
-    const auto shown = [](const std::optional<QString> &path) {
-        return path ? basename(*path) : QStringLiteral("—");
-    };
-    QVariantList rows;
-    for (const QuickAccessShortcut &shortcut : m_shortcuts) {
-        rows << QVariantMap{
-            {QStringLiteral("label"), shortcut.label},
-            {QStringLiteral("subtitle"), QStringLiteral("2×: ") + shown(shortcut.doubleTapTargetPath) +
-                                             QStringLiteral("   3×: ") + shown(shortcut.tripleTapTargetPath)},
-        };
-    }
-    return rows;
-}
-
 QString ShortcutsSectionState::formTitle() const
 {
-    return m_editing ? QStringLiteral("Edit Shortcut") : QStringLiteral("New Shortcut");
+    return m_editing ? tr("Edit Shortcut") : tr("New Shortcut");
 }
 
 QString ShortcutsSectionState::targetText(const std::optional<QString> &path)
 {
-    return path ? basename(*path) : QStringLiteral("Not set");
+    return path ? basename(*path) : tr("Not set");
 }
 
 void ShortcutsSectionState::setLabelText(const QString &text)
@@ -59,18 +42,10 @@ void ShortcutsSectionState::setIconText(const QString &text)
     emit iconTextChanged();
 }
 
-QVariantList ShortcutsSectionState::pickChoices() const
-{
-    return {
-        QVariantMap{{QStringLiteral("text"), QStringLiteral("📁 Folder")}, {QStringLiteral("kind"), QStringLiteral("folder")}},
-        QVariantMap{{QStringLiteral("text"), QStringLiteral("📄 File / App")}, {QStringLiteral("kind"), QStringLiteral("file")}},
-    };
-}
-
 void ShortcutsSectionState::load()
 {
     try {
-        m_shortcuts = ShortcutStore().labelled();
+        m_model.setShortcuts(ShortcutStore().labelled());
     } catch (const StoreError &) {
         return;
     }
@@ -97,11 +72,11 @@ void ShortcutsSectionState::startAdd()
 
 void ShortcutsSectionState::startEdit(int index)
 {
-    if (index < 0 || index >= m_shortcuts.size())
+    const QuickAccessShortcut *shortcut = m_model.at(index);
+    if (!shortcut)
         return;
-    const QuickAccessShortcut &shortcut = m_shortcuts[index];
-    openForm(shortcut, shortcut.label, shortcut.iconName, shortcut.doubleTapTargetPath,
-             shortcut.tripleTapTargetPath);
+    openForm(*shortcut, shortcut->label, shortcut->iconName, shortcut->doubleTapTargetPath,
+             shortcut->tripleTapTargetPath);
 }
 
 void ShortcutsSectionState::cancelForm()
@@ -145,10 +120,11 @@ void ShortcutsSectionState::save()
 
 void ShortcutsSectionState::deleteShortcut(int index)
 {
-    if (index < 0 || index >= m_shortcuts.size())
+    const QuickAccessShortcut *shortcut = m_model.at(index);
+    if (!shortcut)
         return;
     try {
-        ShortcutStore().remove(m_shortcuts[index].storeId);
+        ShortcutStore().remove(shortcut->storeId);
     } catch (const StoreError &) {
         return;
     }

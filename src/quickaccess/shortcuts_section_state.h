@@ -1,12 +1,10 @@
 #pragma once
 
-#include "shortcut.h"
+#include "shortcut_list_model.h"
 
-#include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
@@ -19,8 +17,7 @@ class ShortcutsSectionState : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // One map per listed shortcut: label, subtitle.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(ShortcutListModel *model READ model CONSTANT)
     Q_PROPERTY(bool formOpen READ formOpen NOTIFY changed)
     Q_PROPERTY(QString formTitle READ formTitle NOTIFY changed)
     Q_PROPERTY(QString labelText READ labelText WRITE setLabelText NOTIFY labelTextChanged)
@@ -30,20 +27,7 @@ class ShortcutsSectionState : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool addButtonShown READ addButtonShown NOTIFY changed)
     Q_PROPERTY(bool addEnabled READ addEnabled NOTIFY changed)
     Q_PROPERTY(bool limitNoteShown READ limitNoteShown NOTIFY changed)
-    // The "Open what?" choice, in order: one map per answer with text and kind ("folder" or "file").
-    Q_PROPERTY(QVariantList pickChoices READ pickChoices CONSTANT)
-    Q_PROPERTY(QString pickTitle READ pickTitle CONSTANT)
-    Q_PROPERTY(QString labelFieldLabel READ labelFieldLabel CONSTANT)
-    Q_PROPERTY(QString labelHint READ labelHint CONSTANT)
-    Q_PROPERTY(QString iconFieldLabel READ iconFieldLabel CONSTANT)
-    Q_PROPERTY(QString iconHint READ iconHint CONSTANT)
-    Q_PROPERTY(QString doubleTapHeading READ doubleTapHeading CONSTANT)
-    Q_PROPERTY(QString tripleTapHeading READ tripleTapHeading CONSTANT)
-    Q_PROPERTY(QString pickText READ pickText CONSTANT)
-    Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
-    Q_PROPERTY(QString saveText READ saveText CONSTANT)
-    Q_PROPERTY(QString addText READ addText CONSTANT)
-    Q_PROPERTY(QString limitNote READ limitNote CONSTANT)
+    Q_PROPERTY(int maxShortcuts READ shortcutLimit CONSTANT)
 public:
     static constexpr int maxShortcuts = 6;
 
@@ -55,8 +39,8 @@ public:
     // The last component of a path: "calc.exe" for C:\Tools\calc.exe, "" for D:\.
     Q_INVOKABLE static QString basename(const QString &path);
 
-    QVariantList rows() const;
-    const QList<QuickAccessShortcut> &shortcuts() const { return m_shortcuts; }
+    ShortcutListModel *model() { return &m_model; }
+    const QList<QuickAccessShortcut> &shortcuts() const { return m_model.shortcuts(); }
     bool formOpen() const { return m_formOpen; }
     QString formTitle() const;
     QString labelText() const { return m_labelText; }
@@ -68,22 +52,9 @@ public:
     QString doubleTapTargetText() const { return targetText(m_doubleTapPath); }
     QString tripleTapTargetText() const { return targetText(m_tripleTapPath); }
     bool addButtonShown() const { return !m_formOpen; }
-    bool addEnabled() const { return m_shortcuts.size() < maxShortcuts; }
+    bool addEnabled() const { return shortcuts().size() < maxShortcuts; }
     bool limitNoteShown() const { return !m_formOpen && !addEnabled(); }
-
-    QVariantList pickChoices() const;
-    QString pickTitle() const { return QStringLiteral("Open what?"); }
-    QString labelFieldLabel() const { return QStringLiteral("Label"); }
-    QString labelHint() const { return QStringLiteral("e.g. Calculator"); }
-    QString iconFieldLabel() const { return QStringLiteral("Icon name"); }
-    QString iconHint() const { return QStringLiteral("star, folder, calculate, web…"); }
-    QString doubleTapHeading() const { return QStringLiteral("2× tap:"); }
-    QString tripleTapHeading() const { return QStringLiteral("3× tap:"); }
-    QString pickText() const { return QStringLiteral("Pick"); }
-    QString cancelText() const { return QStringLiteral("Cancel"); }
-    QString saveText() const { return QStringLiteral("Save"); }
-    QString addText() const { return QStringLiteral("Add Shortcut"); }
-    QString limitNote() const { return QStringLiteral("Maximum 6 shortcuts reached."); }
+    int shortcutLimit() const { return maxShortcuts; }
 
     // Reads the labelled shortcuts; a failing read keeps the list shown.
     Q_INVOKABLE void load();
@@ -115,7 +86,7 @@ private:
     void openForm(std::optional<QuickAccessShortcut> editing, const QString &label, const QString &icon,
                   std::optional<QString> doubleTap, std::optional<QString> tripleTap);
 
-    QList<QuickAccessShortcut> m_shortcuts;
+    ShortcutListModel m_model;
     std::optional<QuickAccessShortcut> m_editing;
     bool m_formOpen = false;
     QString m_labelText;

@@ -1,10 +1,10 @@
-// The quick-access menu's rules: icons, the single-tap text, what it lists and
-// what a double or triple tap does.
+// The quick-access menu's rules: the single-tap text, what it lists and what a
+// double or triple tap does.
+#include "radial_menu_state.h"
+#include "shortcut_store.h"
 #include "storage.h"
 #include "store.h"
 #include "temp_store.h"
-#include "radial_menu_state.h"
-#include "shortcut_store.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -46,40 +46,17 @@ private slots:
         temp.reset();
     }
 
-    void icon_data()
-    {
-        QTest::addColumn<QString>("iconName");
-        QTest::addColumn<QString>("icon");
-        QTest::newRow("calculate") << u"calculate"_s << u"calculator"_s;
-        QTest::newRow("folder") << u"folder"_s << u"folder"_s;
-        QTest::newRow("chat") << u"chat"_s << u"chat-bubble"_s;
-        QTest::newRow("games") << u"games"_s << u"game-controller"_s;
-        QTest::newRow("music_note") << u"music_note"_s << u"music-note"_s;
-        QTest::newRow("web") << u"web"_s << u"globe"_s;
-        QTest::newRow("code") << u"code"_s << u"code-brackets"_s;
-        QTest::newRow("terminal") << u"terminal"_s << u"terminal-prompt"_s;
-        QTest::newRow("unknown") << u"rocket"_s << u"star"_s;
-        QTest::newRow("case differs") << u"Folder"_s << u"star"_s;
-        QTest::newRow("empty") << u""_s << u"star"_s;
-    }
-
-    void icon()
-    {
-        QFETCH(QString, iconName);
-        QFETCH(QString, icon);
-        QCOMPARE(RadialMenuState::iconFor(iconName), icon);
-    }
-
     void singleTapText_data()
     {
         using Path = std::optional<QString>;
         QTest::addColumn<Path>("doubleTap");
         QTest::addColumn<Path>("tripleTap");
         QTest::addColumn<QString>("text");
-        QTest::newRow("both, backslashes") << Path(uR"(C:\Windows\notepad.exe)"_s) << Path(uR"(C:\Users\Me\Music)"_s)
-                                           << u"2× → notepad.exe   3× → Music"_s;
-        QTest::newRow("slashes, double only") << Path(u"/usr/bin/gnome-calculator"_s) << Path()
-                                              << u"2× → gnome-calculator"_s;
+        QTest::newRow("both, backslashes")
+            << Path(uR"(C:\Windows\notepad.exe)"_s) << Path(uR"(C:\Users\Me\Music)"_s)
+            << u"2× → notepad.exe   3× → Music"_s;
+        QTest::newRow("slashes, double only")
+            << Path(u"/usr/bin/gnome-calculator"_s) << Path() << u"2× → gnome-calculator"_s;
         QTest::newRow("triple only") << Path() << Path(u"/home/me/notes.txt"_s) << u"3× → notes.txt"_s;
         QTest::newRow("root of a disk") << Path(uR"(D:\)"_s) << Path() << u"2× → "_s;
         QTest::newRow("empty path is set") << Path(u""_s) << Path(u""_s) << u"2× →    3× → "_s;
@@ -99,29 +76,52 @@ private slots:
     {
         RadialMenuState menu;
         QVERIFY(menu.empty());
-        QSignalSpy changes(&menu, &RadialMenuState::tilesChanged);
+        QSignalSpy emptiness(&menu, &RadialMenuState::emptyChanged);
         menu.load();
         QVERIFY(menu.empty());
+        QCOMPARE(emptiness.size(), 0);
 
-        QuickAccessShortcut music = shortcut(u"1"_s, u"Music"_s, std::nullopt, u"/home/me/Music"_s);
-        music.iconName = u"music_note"_s;
-        put(music);
+        put(shortcut(u"1"_s, u"Music"_s, std::nullopt, u"/home/me/Music"_s));
         put(shortcut(u"2"_s, u""_s, u"/bin/true"_s)); // no label: never shown
         put(shortcut(u"3"_s, u"Calc"_s, u"/usr/bin/bc"_s));
         menu.load();
-        QCOMPARE(changes.size(), 2);
+        QCOMPARE(emptiness.size(), 1);
         QVERIFY(!menu.empty());
-        const QVariantList tiles = menu.tiles();
-        QCOMPARE(tiles.size(), 2);
-        const QVariantMap first = tiles[0].toMap(), second = tiles[1].toMap();
-        QCOMPARE(first.value(u"label"_s).toString(), u"Music"_s);
-        QCOMPARE(first.value(u"icon"_s).toString(), u"music-note"_s);
-        QCOMPARE(first.value(u"doubleTapSet"_s).toBool(), false);
-        QCOMPARE(first.value(u"tripleTapSet"_s).toBool(), true);
-        QCOMPARE(second.value(u"label"_s).toString(), u"Calc"_s);
-        QCOMPARE(second.value(u"icon"_s).toString(), u"star"_s);
-        QCOMPARE(second.value(u"doubleTapSet"_s).toBool(), true);
-        QCOMPARE(second.value(u"tripleTapSet"_s).toBool(), false);
+        const ShortcutListModel &tiles = *menu.model();
+        QCOMPARE(tiles.rowCount(), 2);
+        QCOMPARE(tiles.data(tiles.index(0), ShortcutListModel::LabelRole).toString(), u"Music"_s);
+        QCOMPARE(tiles.data(tiles.index(1), ShortcutListModel::LabelRole).toString(), u"Calc"_s);
+
+        ShortcutStore store;
+        for (const QuickAccessShortcut &shown : menu.shortcuts())
+            store.remove(shown.storeId);
+        menu.load();
+        QCOMPARE(emptiness.size(), 2);
+        QVERIFY(menu.empty());
+    }
+
+    // The settings page closes onto the menu, which reads the store again: an
+    // edited shortcut updates its tile in place.
+    void reloadAfterAnEditChangesOneTile()
+    {
+        put(shortcut(u"1"_s, u"Music"_s));
+        put(shortcut(u"2"_s, u"Calc"_s));
+        RadialMenuState menu;
+        menu.load();
+        QuickAccessShortcut calc = menu.shortcuts().at(1);
+        calc.label = u"Calculator"_s;
+        put(calc);
+
+        QSignalSpy changed(menu.model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(menu.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(menu.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(menu.model(), &QAbstractItemModel::modelReset);
+        menu.load();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+        QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+        QCOMPARE(inserted.size() + removed.size() + reset.size(), 0);
+        QCOMPARE(menu.shortcuts().at(1).label, u"Calculator"_s);
     }
 
     void aFailedReadKeepsTheList()

@@ -1,11 +1,12 @@
 // The shortcuts editor against a real store: its list, the add/edit form, the
 // limit of six, deletion and a failing write.
+#include "shortcut_store.h"
+#include "shortcuts_section_state.h"
 #include "storage.h"
 #include "store.h"
 #include "temp_store.h"
-#include "shortcuts_section_state.h"
-#include "shortcut_store.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,11 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList subtitles(const ShortcutsSectionState &section)
+QStringList subtitles(ShortcutsSectionState &section)
 {
+    const ShortcutListModel &model = *section.model();
     QStringList out;
-    for (const QVariant &row : section.rows())
-        out << row.toMap().value(u"label"_s).toString() + u": "_s + row.toMap().value(u"subtitle"_s).toString();
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.data(model.index(row), ShortcutListModel::LabelRole).toString() + u": "_s +
+                   model.data(model.index(row), ShortcutListModel::SubtitleRole).toString();
     return out;
 }
 
@@ -136,7 +139,8 @@ private slots:
         QCOMPARE(after.storeId, before.storeId);
         QCOMPARE(after.id, before.id);
         QCOMPARE(after.tripleTapTargetPath, std::optional<QString>(u"/home/me/Music"_s));
-        QCOMPARE(subtitles(*section), (QStringList{u"Tunes: 2×: —   3×: Music"_s, u"Other: 2×: —   3×: —"_s}));
+        QCOMPARE(subtitles(*section),
+                 (QStringList{u"Tunes: 2×: —   3×: Music"_s, u"Other: 2×: —   3×: —"_s}));
     }
 
     void editingSwitchesAndCancelDiscards()
@@ -181,6 +185,44 @@ private slots:
         QVERIFY(!section->limitNoteShown());
     }
 
+    // Each edit touches one row of the list, so the settings page keeps its place.
+    void theListChangesOneRowAtATime()
+    {
+        add(u"A"_s);
+        add(u"B"_s);
+        add(u"C"_s);
+        QAbstractItemModelTester tester(section->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy changed(section->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(section->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(section->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(section->model(), &QAbstractItemModel::modelReset);
+        // rowsInserted / rowsRemoved carry (parent, first, last).
+        const auto range = [](const QSignalSpy &spy) {
+            return spy.size() == 1 ? QPair(spy[0][1].toInt(), spy[0][2].toInt()) : QPair(-1, -1);
+        };
+
+        section->startEdit(1);
+        section->choosePath(true, local(u"/usr/bin/bc"_s));
+        section->save();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex().row(), 1);
+        QCOMPARE(changed[0][1].toModelIndex().row(), 1);
+        QCOMPARE(changed[0][2].value<QList<int>>(),
+                 (QList<int>{ShortcutListModel::DoubleTapSetRole, ShortcutListModel::SubtitleRole}));
+
+        section->deleteShortcut(1);
+        QCOMPARE(range(removed), QPair(1, 1));
+        add(u"D"_s);
+        QCOMPARE(range(inserted), QPair(2, 2));
+
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(subtitles(*section),
+                 (QStringList{u"A: 2×: —   3×: —"_s, u"C: 2×: —   3×: —"_s, u"D: 2×: —   3×: —"_s}));
+    }
+
     void deletingLeavesTheFormAlone()
     {
         add(u"A"_s);
@@ -200,7 +242,8 @@ private slots:
         QTest::addColumn<Path>("doubleTap");
         QTest::addColumn<Path>("tripleTap");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("triple only") << Path() << Path(uR"(C:\Tools\calc.exe)"_s) << u"2×: —   3×: calc.exe"_s;
+        QTest::newRow("triple only") << Path() << Path(uR"(C:\Tools\calc.exe)"_s)
+                                     << u"2×: —   3×: calc.exe"_s;
         QTest::newRow("root of a disk") << Path(uR"(D:\)"_s) << Path(u"/srv/share/"_s) << u"2×:    3×: "_s;
     }
 
@@ -237,7 +280,8 @@ private slots:
         section->save();
         QVERIFY(section->formOpen());
         QCOMPARE(section->labelText(), u"A renamed"_s);
-        const QStringList labels = {ShortcutStore(store.db()).labelled().at(0).label, ShortcutStore(store.db()).labelled().at(1).label};
+        const QStringList labels = {ShortcutStore(store.db()).labelled().at(0).label,
+                                    ShortcutStore(store.db()).labelled().at(1).label};
         QCOMPARE(labels, (QStringList{u"A"_s, u"B"_s}));
     }
 };

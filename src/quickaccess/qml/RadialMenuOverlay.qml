@@ -38,9 +38,10 @@ Item {
     }
 
     readonly property var theme: ThemeProvider.theme
+    readonly property string title: qsTr("Quick Access")
 
     Accessible.role: Accessible.Dialog
-    Accessible.name: menuState.title
+    Accessible.name: overlay.title
 
     // The backdrop keeps clicks beside the card from reaching the pet.
     Rectangle {
@@ -94,7 +95,9 @@ Item {
                     anchors.left: parent.left
                     anchors.right: closeIcon.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: menuState.title
+                    text: overlay.title
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     font.family: overlay.theme.headingFamily
                     font.pixelSize: 22
                     color: overlay.theme.onSurface
@@ -105,7 +108,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "close"
-                    accessibleName: "Close menu"
+                    accessibleName: qsTr("Close menu")
                     onClicked: overlay.closeRequested()
                 }
             }
@@ -122,17 +125,18 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: menuState.emptyText
+                    text: qsTr("Add shortcuts in Settings!")
                     color: "#9E9E9E"
                     font.family: overlay.theme.bodyFamily
                     font.pixelSize: 16
                     wrapMode: Text.Wrap
                 }
                 PawletButton {
+                    readonly property string name: qsTr("Manage Shortcuts")
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, parent.width)
-                    text: "+  " + menuState.manageShortcutsText
-                    Accessible.name: menuState.manageShortcutsText
+                    text: "+  " + name
+                    Accessible.name: name
                     onClicked: overlay.openSettings()
                 }
             }
@@ -148,7 +152,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
                     policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-                    Accessible.name: "Scroll shortcuts"
+                    Accessible.name: qsTr("Scroll shortcuts")
                 }
 
                 Grid {
@@ -160,18 +164,16 @@ Item {
                     readonly property real side: (width - spacing) / 2
 
                     Repeater {
-                        model: menuState.tiles
+                        model: menuState.model
                         delegate: ShortcutTile {
                             required property int index
-                            required property var modelData
+                            required property string icon
+                            required label
+                            required doubleTapSet
+                            required tripleTapSet
                             width: tiles.side
                             height: tiles.side
-                            label: modelData.label
-                            iconName: modelData.icon
-                            doubleTapSet: modelData.doubleTapSet
-                            tripleTapSet: modelData.tripleTapSet
-                            doubleTapBadge: menuState.doubleTapBadge
-                            tripleTapBadge: menuState.tripleTapBadge
+                            iconName: icon
                             onSingleTap: menuState.singleTap(index)
                             onDoubleTap: menuState.doubleTap(index)
                             onTripleTap: menuState.tripleTap(index)
@@ -188,13 +190,13 @@ Item {
                 PawletTextButton {
                     width: parent.width / 2
                     iconName: "gear"
-                    text: menuState.manageText
+                    text: qsTr("Manage")
                     onClicked: overlay.openSettings()
                 }
                 PawletTextButton {
                     width: parent.width / 2
                     iconName: "close"
-                    text: menuState.closeText
+                    text: qsTr("Close")
                     onClicked: overlay.closeRequested()
                 }
             }

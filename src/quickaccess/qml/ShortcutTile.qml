@@ -11,8 +11,6 @@ Rectangle {
     property string iconName: "star"
     property bool doubleTapSet: false
     property bool tripleTapSet: false
-    property string doubleTapBadge: "2×"
-    property string tripleTapBadge: "3×"
 
     signal singleTap()
     signal doubleTap()
@@ -24,7 +22,8 @@ Rectangle {
     border.color: "#BBDEFB"
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.description: (doubleTapSet ? "double tap opens; " : "") + (tripleTapSet ? "triple tap opens" : "")
+    Accessible.description: (doubleTapSet ? qsTr("double tap opens; ") : "")
+                            + (tripleTapSet ? qsTr("triple tap opens") : "")
 
     DebouncedTapDetector {
         id: taps
@@ -70,12 +69,12 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
             Badge {
-                text: tile.doubleTapBadge
+                text: qsTr("2×")
                 active: tile.doubleTapSet
                 activeColor: "#1976D2"
             }
             Badge {
-                text: tile.tripleTapBadge
+                text: qsTr("3×")
                 active: tile.tripleTapSet
                 activeColor: "#7B1FA2"
             }
@@ -91,7 +90,7 @@ Rectangle {
         radius: 10
         color: active ? activeColor : "#EEEEEE"
         Accessible.role: Accessible.StaticText
-        Accessible.name: text + (active ? " set" : " not set")
+        Accessible.name: (active ? qsTr("%1 set") : qsTr("%1 not set")).arg(text)
         Text {
             id: badgeText
             anchors.centerIn: parent

@@ -23,15 +23,16 @@ Column {
     }
 
     Repeater {
-        model: sectionState.rows
+        model: sectionState.model
         delegate: Item {
             id: shortcutRow
             required property int index
-            required property var modelData
+            required property string label
+            required property string subtitle
             width: section.width
             height: Math.max(rowTexts.implicitHeight, 40) + 8
             Accessible.role: Accessible.ListItem
-            Accessible.name: modelData.label
+            Accessible.name: label
 
             PawletIcon {
                 id: star
@@ -49,7 +50,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     width: parent.width
-                    text: shortcutRow.modelData.label
+                    text: shortcutRow.label
                     font.family: section.theme.bodyFamily
                     font.bold: true
                     font.pixelSize: 14
@@ -58,7 +59,7 @@ Column {
                 }
                 Text {
                     width: parent.width
-                    text: shortcutRow.modelData.subtitle
+                    text: shortcutRow.subtitle
                     font.family: section.theme.bodyFamily
                     font.pixelSize: 11
                     color: section.theme.bodyMediumColor
@@ -72,7 +73,7 @@ Column {
                 iconName: "edit"
                 iconSize: 18
                 iconColor: "#2196F3"
-                accessibleName: "Edit " + shortcutRow.modelData.label
+                accessibleName: qsTr("Edit %1").arg(shortcutRow.label)
                 onClicked: sectionState.startEdit(shortcutRow.index)
             }
             PawletIconButton {
@@ -82,7 +83,7 @@ Column {
                 iconName: "delete"
                 iconSize: 18
                 iconColor: "#E53935"
-                accessibleName: "Delete " + shortcutRow.modelData.label
+                accessibleName: qsTr("Delete %1").arg(shortcutRow.label)
                 onClicked: sectionState.deleteShortcut(shortcutRow.index)
             }
         }
@@ -117,6 +118,8 @@ Column {
             Text {
                 width: form.inner
                 text: sectionState.formTitle
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 font.family: section.theme.bodyFamily
                 font.bold: true
                 font.pixelSize: 14
@@ -124,25 +127,25 @@ Column {
             }
             PawletTextField {
                 width: form.inner
-                label: sectionState.labelFieldLabel
-                placeholderText: sectionState.labelHint
+                label: qsTr("Label")
+                placeholderText: qsTr("e.g. Calculator")
                 text: sectionState.labelText
                 onTextEdited: sectionState.labelText = text
             }
             PawletTextField {
                 width: form.inner
-                label: sectionState.iconFieldLabel
-                placeholderText: sectionState.iconHint
+                label: qsTr("Icon name")
+                placeholderText: qsTr("star, folder, calculate, web…")
                 text: sectionState.iconText
                 onTextEdited: sectionState.iconText = text
             }
             TargetRow {
-                heading: sectionState.doubleTapHeading
+                heading: qsTr("2× tap:")
                 target: sectionState.doubleTapTargetText
                 doubleTap: true
             }
             TargetRow {
-                heading: sectionState.tripleTapHeading
+                heading: qsTr("3× tap:")
                 target: sectionState.tripleTapTargetText
                 doubleTap: false
             }
@@ -151,11 +154,11 @@ Column {
                 anchors.rightMargin: form.padding
                 spacing: 8
                 PawletTextButton {
-                    text: sectionState.cancelText
+                    text: qsTr("Cancel")
                     onClicked: sectionState.cancelForm()
                 }
                 PawletButton {
-                    text: sectionState.saveText
+                    text: qsTr("Save")
                     onClicked: sectionState.save()
                 }
             }
@@ -166,14 +169,14 @@ Column {
         visible: sectionState.addButtonShown
         enabled: sectionState.addEnabled
         iconName: "add"
-        text: sectionState.addText
+        text: qsTr("Add Shortcut")
         onClicked: sectionState.startAdd()
     }
 
     Text {
         visible: sectionState.limitNoteShown
         width: section.width
-        text: sectionState.limitNote
+        text: qsTr("Maximum %1 shortcuts reached.").arg(sectionState.maxShortcuts)
         font.family: section.theme.bodyFamily
         font.pixelSize: 11
         color: section.theme.bodyMediumColor
@@ -196,9 +199,12 @@ Column {
         contentItem: Column {
             spacing: 12
             Accessible.role: Accessible.Dialog
-            Accessible.name: sectionState.pickTitle
+            Accessible.name: pickTitle.text
             Text {
-                text: sectionState.pickTitle
+                id: pickTitle
+                text: qsTr("Open what?")
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 font.family: section.theme.headingFamily
                 font.pixelSize: 22
                 color: section.theme.onSurface
@@ -206,18 +212,18 @@ Column {
             Row {
                 anchors.right: parent.right
                 spacing: 4
-                Repeater {
-                    model: sectionState.pickChoices
-                    delegate: PawletTextButton {
-                        required property var modelData
-                        text: modelData.text
-                        onClicked: {
-                            openWhat.close()
-                            if (modelData.kind === "folder")
-                                folderPicker.open()
-                            else
-                                filePicker.open()
-                        }
+                PawletTextButton {
+                    text: qsTr("📁 Folder")
+                    onClicked: {
+                        openWhat.close()
+                        folderPicker.open()
+                    }
+                }
+                PawletTextButton {
+                    text: qsTr("📄 File / App")
+                    onClicked: {
+                        openWhat.close()
+                        filePicker.open()
                     }
                 }
             }
@@ -246,6 +252,8 @@ Column {
             id: headingText
             anchors.verticalCenter: parent.verticalCenter
             text: targetRow.heading
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             font.family: section.theme.bodyFamily
             font.bold: true
             font.pixelSize: 13
@@ -263,8 +271,8 @@ Column {
         }
         PawletTextButton {
             id: pick
-            text: sectionState.pickText
-            Accessible.name: sectionState.pickText + " " + targetRow.heading.replace(":", "")
+            text: qsTr("Pick")
+            Accessible.name: qsTr("Pick %1").arg(targetRow.heading.replace(":", ""))
             onClicked: section.pickPath(targetRow.doubleTap)
         }
     }
