@@ -2,8 +2,7 @@
 
 #include "reminder_store.h"
 #include "store_error.h"
-
-#include <QVariantMap>
+#include "store_watch.h"
 
 namespace {
 
@@ -28,9 +27,13 @@ QDateTime startOfDay(const QDate &date)
 
 } // namespace
 
-RemindersPageState::RemindersPageState(QObject *parent) : QObject(parent)
+RemindersPageState::RemindersPageState(QObject *parent)
+    : QObject(parent), m_model(new ReminderListModel(this))
 {
     resetDraft();
+    // Writes of the worker thread arrive queued, between two of the user's clicks,
+    // so the list and the indexes the QML hands back never disagree.
+    StoreWatch::follow(Reminder::table, this, [this] { load(); });
 }
 
 QString RemindersPageState::formatDateTime(const QDateTime &moment, const QDateTime &now)
@@ -40,28 +43,28 @@ QString RemindersPageState::formatDateTime(const QDateTime &moment, const QDateT
     const QDateTime dayOfT = startOfDay(t.date());
     const QString time = clockText(t.time());
     if (dayOfT == today)
-        return QStringLiteral("Today at ") + time;
+        return tr("Today at %1").arg(time);
     // Exactly 24 hours on, as instants: on a day the clocks change this is not a
     // midnight, and the date form is shown instead.
     if (dayOfT == today.addSecs(oneDaySeconds))
-        return QStringLiteral("Tomorrow at ") + time;
-    return dayText(t.date()) + QStringLiteral(" at ") + time;
+        return tr("Tomorrow at %1").arg(time);
+    return tr("%1 at %2").arg(dayText(t.date()), time);
 }
 
 QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours)
 {
     switch (type) {
     case RecurrenceType::once:
-        return QStringLiteral("Once");
+        return tr("Once");
     case RecurrenceType::everyNHours:
-        return QStringLiteral("Every %1 hour(s)")
+        return tr("Every %1 hour(s)")
             .arg(intervalHours ? QString::number(*intervalHours) : QStringLiteral("?"));
     case RecurrenceType::daily:
-        return QStringLiteral("Daily");
+        return tr("Daily");
     case RecurrenceType::weekly:
-        return QStringLiteral("Weekly");
+        return tr("Weekly");
     case RecurrenceType::yearlyBirthday:
-        return QStringLiteral("Yearly (Birthday)");
+        return tr("Yearly (Birthday)");
     }
     Q_UNREACHABLE();
 }
@@ -72,43 +75,30 @@ QDateTime RemindersPageState::defaultMoment(const QDateTime &now)
     return QDateTime(later.date(), QTime(later.time().hour(), 0));
 }
 
-qint64 RemindersPageState::intervalFromText(const QString &text)
+std::optional<qint64> RemindersPageState::intervalFromText(const QString &text)
 {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return defaultIntervalHours;
     bool ok = false;
-    const qint64 hours = text.trimmed().toLongLong(&ok);
-    return ok && hours >= 0 ? hours : defaultIntervalHours;
+    const qint64 hours = trimmed.toLongLong(&ok);
+    if (!ok || hours < 1)
+        return std::nullopt;
+    return hours;
 }
 
-QStringList RemindersPageState::recurrenceNames() const
+QString RemindersPageState::hoursError() const
 {
-    QStringList names;
-    for (RecurrenceType type : {RecurrenceType::once, RecurrenceType::everyNHours, RecurrenceType::daily,
-                                RecurrenceType::weekly, RecurrenceType::yearlyBirthday})
-        names << recurrenceLabel(type, std::nullopt);
-    return names;
-}
-
-QVariantList RemindersPageState::rows() const
-{
-    const QDateTime current = now();
-    QVariantList out;
-    for (const Reminder &r : m_reminders)
-        out.append(QVariantMap{
-            {QStringLiteral("id"), r.id},
-            {QStringLiteral("title"), r.title},
-            {QStringLiteral("whenText"), formatDateTime(r.time, current)},
-            {QStringLiteral("repeatText"), recurrenceLabel(r.recurrence, r.intervalHours)},
-            {QStringLiteral("paused"), r.isPaused},
-            {QStringLiteral("birthday"), r.isBirthday},
-        });
-    return out;
+    if (!repeatsHourly() || intervalFromText(m_hoursText))
+        return {};
+    return tr("Enter a whole number of hours, 1 or more.");
 }
 
 QString RemindersPageState::deletePrompt(int index) const
 {
     if (index < 0 || index >= m_reminders.size())
         return {};
-    return QStringLiteral("Delete \"%1\"?").arg(m_reminders[index].title);
+    return tr("Delete \"%1\"?").arg(m_reminders[index].title);
 }
 
 void RemindersPageState::setDraftTitle(const QString &text)
@@ -195,19 +185,32 @@ template<class Write> bool RemindersPageState::write(Write &&change)
         emit errorOccurred(error.message());
         return false;
     }
+    // A write that changed a row has reloaded through the change watch already;
+    // this covers one that found its row deleted by another program meanwhile.
     load();
     return true;
 }
 
 void RemindersPageState::load()
 {
+    QList<Reminder> fresh;
     try {
-        m_reminders = ReminderStore().all();
+        fresh = ReminderStore().all();
     } catch (const StoreError &error) {
         emit errorOccurred(error.message());
         return;
     }
-    emit rowsChanged();
+    const bool wasEmpty = empty();
+    m_reminders = std::move(fresh);
+    const QDateTime current = now();
+    QList<ReminderRow> rows;
+    rows.reserve(m_reminders.size());
+    for (const Reminder &r : m_reminders)
+        rows.append({r.id, r.title, formatDateTime(r.time, current),
+                     recurrenceLabel(r.recurrence, r.intervalHours), r.isPaused, r.isBirthday});
+    m_model->show(rows);
+    if (empty() != wasEmpty)
+        emit emptyChanged();
 }
 
 void RemindersPageState::togglePause(int index)
@@ -229,14 +232,15 @@ void RemindersPageState::deleteReminder(int index)
 bool RemindersPageState::save()
 {
     const QString title = m_draftTitle.trimmed();
-    if (title.isEmpty())
+    const std::optional<qint64> hours = intervalFromText(m_hoursText);
+    if (title.isEmpty() || (repeatsHourly() && !hours))
         return false;
     Reminder reminder;
     reminder.title = title;
     reminder.time = m_chosen.toUTC();
     reminder.recurrence = m_birthday ? RecurrenceType::yearlyBirthday : m_recurrence;
-    if (m_recurrence == RecurrenceType::everyNHours)
-        reminder.intervalHours = intervalFromText(m_hoursText);
+    if (repeatsHourly())
+        reminder.intervalHours = hours;
     reminder.isBirthday = m_birthday;
     return write([&reminder](ReminderStore &store) { store.put(reminder); });
 }

@@ -1,29 +1,30 @@
 #pragma once
 
 #include "reminder.h"
+#include "reminder_list_model.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
 // The reminders page: the list with its pause switches and delete buttons, and
-// the New Reminder dialog's working values. Every rule and text lives here; the
-// QML only lays them out. Store failures never escape: they come back through
-// `errorOccurred` and leave the list and the dialog as they were.
+// the New Reminder dialog's working values. Every rule lives here, with the texts
+// the rules make; the QML lays them out and holds the fixed wording. The list
+// follows the store, so a reminder the worker fires and pauses shows as paused at
+// once. Store failures never escape: they come back through `errorOccurred` and
+// leave the list and the dialog as they were.
 class RemindersPageState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // One map per reminder, in creation order: id, title, whenText, repeatText, paused, birthday.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
+    // One row per reminder, in creation order.
+    Q_PROPERTY(ReminderListModel *model READ model CONSTANT)
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
 
     // The dialog's working values.
     Q_PROPERTY(QString draftTitle READ draftTitle WRITE setDraftTitle NOTIFY draftChanged)
@@ -37,34 +38,14 @@ class RemindersPageState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString chosenTimeText READ chosenTimeText NOTIFY draftChanged)
     Q_PROPERTY(bool hoursFieldShown READ hoursFieldShown NOTIFY draftChanged)
     Q_PROPERTY(bool chosenInPast READ chosenInPast NOTIFY draftChanged)
+    // Why the hours cannot be saved; empty when they can.
+    Q_PROPERTY(QString hoursError READ hoursError NOTIFY draftChanged)
     // Dates as yyyymmdd numbers for the date picker, which sidesteps the time
     // zone shifts of JavaScript dates. Its range: today up to 1,825 days ahead.
     Q_PROPERTY(int chosenDateKey READ chosenDateKey NOTIFY draftChanged)
     Q_PROPERTY(int firstPickableKey READ firstPickableKey NOTIFY draftChanged)
     Q_PROPERTY(int lastPickableKey READ lastPickableKey NOTIFY draftChanged)
 
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString emptyEmoji READ emptyEmoji CONSTANT)
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT)
-    Q_PROPERTY(QString pausedText READ pausedText CONSTANT)
-    Q_PROPERTY(QString addText READ addText CONSTANT)
-    Q_PROPERTY(QString deleteTitle READ deleteTitle CONSTANT)
-    Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
-    Q_PROPERTY(QString deleteText READ deleteText CONSTANT)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
-    Q_PROPERTY(QString titleLabel READ titleLabel CONSTANT)
-    Q_PROPERTY(QString titleHint READ titleHint CONSTANT)
-    Q_PROPERTY(QString repeatHeading READ repeatHeading CONSTANT)
-    Q_PROPERTY(QStringList recurrenceNames READ recurrenceNames CONSTANT)
-    Q_PROPERTY(QString hoursLabel READ hoursLabel CONSTANT)
-    Q_PROPERTY(QString hoursHint READ hoursHint CONSTANT)
-    Q_PROPERTY(QString hoursSuffix READ hoursSuffix CONSTANT)
-    Q_PROPERTY(QString birthdayText READ birthdayText CONSTANT)
-    Q_PROPERTY(QString birthdaySubtext READ birthdaySubtext CONSTANT)
-    Q_PROPERTY(QString whenHeading READ whenHeading CONSTANT)
-    Q_PROPERTY(QString pastWarning READ pastWarning CONSTANT)
-    Q_PROPERTY(QString saveText READ saveText CONSTANT)
-    Q_PROPERTY(QString okText READ okText CONSTANT)
 public:
     explicit RemindersPageState(QObject *parent = nullptr);
 
@@ -79,10 +60,11 @@ public:
     static bool isPast(const QDateTime &chosen, const QDateTime &now) { return chosen < now; }
     // Now plus one hour, cut down to the whole hour, in local time.
     static QDateTime defaultMoment(const QDateTime &now);
-    // The hours text as stored: a whole number, or 2 when blank or unreadable.
-    static qint64 intervalFromText(const QString &text);
+    // The hours text as stored: a whole number of 1 or more, 2 when blank, and
+    // nothing (refused) otherwise. An interval of 0 would fire at every check.
+    static std::optional<qint64> intervalFromText(const QString &text);
 
-    QVariantList rows() const;
+    ReminderListModel *model() const { return m_model; }
     const QList<Reminder> &reminders() const { return m_reminders; }
     bool empty() const { return m_reminders.isEmpty(); }
 
@@ -102,35 +84,13 @@ public:
     QString chosenTimeText() const;
     bool hoursFieldShown() const { return m_recurrence == RecurrenceType::everyNHours; }
     bool chosenInPast() const { return isPast(m_chosen, now()); }
+    QString hoursError() const;
     QDate firstPickableDate() const { return now().toLocalTime().date(); }
     QDate lastPickableDate() const;
     static int dateKey(const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); }
     int chosenDateKey() const { return dateKey(m_chosen.date()); }
     int firstPickableKey() const { return dateKey(firstPickableDate()); }
     int lastPickableKey() const { return dateKey(lastPickableDate()); }
-
-    QString title() const { return QStringLiteral("Reminders & Alarms"); }
-    QString emptyEmoji() const { return QStringLiteral("⏰"); }
-    QString emptyText() const { return QStringLiteral("No reminders yet.\nTap + to add one!"); }
-    QString pausedText() const { return QStringLiteral("PAUSED"); }
-    QString addText() const { return QStringLiteral("Add Reminder"); }
-    QString deleteTitle() const { return QStringLiteral("Delete Reminder?"); }
-    QString cancelText() const { return QStringLiteral("Cancel"); }
-    QString deleteText() const { return QStringLiteral("Delete"); }
-    QString dialogTitle() const { return QStringLiteral("New Reminder"); }
-    QString titleLabel() const { return QStringLiteral("Title"); }
-    QString titleHint() const { return QStringLiteral("e.g. Take medicine"); }
-    QString repeatHeading() const { return QStringLiteral("Repeat"); }
-    QStringList recurrenceNames() const;
-    QString hoursLabel() const { return QStringLiteral("Repeat every N hours"); }
-    QString hoursHint() const { return QStringLiteral("e.g. 2"); }
-    QString hoursSuffix() const { return QStringLiteral("hours"); }
-    QString birthdayText() const { return QStringLiteral("🎂 Birthday reminder"); }
-    QString birthdaySubtext() const { return QStringLiteral("Repeats yearly"); }
-    QString whenHeading() const { return QStringLiteral("When"); }
-    QString pastWarning() const { return QStringLiteral("⚠️ This date/time is in the past."); }
-    QString saveText() const { return QStringLiteral("Save"); }
-    QString okText() const { return QStringLiteral("OK"); }
 
     // `Delete "Water the plants"?`
     Q_INVOKABLE QString deletePrompt(int index) const;
@@ -155,14 +115,14 @@ public:
     // Re-tests the past-moment warning against the clock.
     Q_INVOKABLE void refreshDraft() { emit draftChanged(); }
     // Stores the dialog as a new reminder and reloads. False (dialog stays open)
-    // for a blank title or a failing write.
+    // for a blank title, refused hours or a failing write.
     Q_INVOKABLE bool save();
 
     void classBegin() override {}
     void componentComplete() override { load(); }
 
 signals:
-    void rowsChanged();
+    void emptyChanged();
     void draftChanged();
     // A failure the user must hear about, in the program's own words.
     void errorOccurred(const QString &message);
@@ -170,8 +130,11 @@ signals:
 private:
     QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
     template<class Write> bool write(Write &&change);
+    // The hours count only when the reminder is saved to repeat every N hours.
+    bool repeatsHourly() const { return !m_birthday && m_recurrence == RecurrenceType::everyNHours; }
 
     QList<Reminder> m_reminders;
+    ReminderListModel *m_model;
     QString m_draftTitle;
     QString m_hoursText;
     RecurrenceType m_recurrence = RecurrenceType::once;

@@ -2,10 +2,11 @@
 // notification daemon on the harness's private session bus.
 #include "animation_state.h"
 #include "notification_manager.h"
+#include "notifications.h"
 #include "reminder_alerts.h"
+#include "reminder_store.h"
 #include "store.h"
 #include "temp_store.h"
-#include "reminder_store.h"
 
 #include <QCoroTask>
 #include <QDBusArgument>
@@ -15,11 +16,15 @@
 #include <QDBusReply>
 #include <QUuid>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+// A title a markup reader would mangle.
+const QString markupLike = QStringLiteral("<b>Tom & Jerry</b> \"1 < 2\" ");
 
 QDBusMessage callDaemon(const QString &interface, const QString &method, const QVariantList &args)
 {
@@ -35,12 +40,11 @@ struct NotifyCall
     QVariantMap hints;
 };
 
-// The daemon's record of every Notify so far: a(tav).
-QList<NotifyCall> notifyCalls()
+// The arguments of every call of `method` the daemon has had so far: a(tav).
+QList<QVariantList> methodCalls(const QString &method)
 {
-    const QDBusMessage reply = callDaemon(QStringLiteral("org.freedesktop.DBus.Mock"),
-                                          QStringLiteral("GetMethodCalls"), {QStringLiteral("Notify")});
-    QList<NotifyCall> calls;
+    const QDBusMessage reply = callDaemon(mockInterface, QStringLiteral("GetMethodCalls"), {method});
+    QList<QVariantList> calls;
     if (reply.type() != QDBusMessage::ReplyMessage)
         return calls;
     const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
@@ -51,13 +55,47 @@ QList<NotifyCall> notifyCalls()
         all.beginStructure();
         all >> timestamp >> args;
         all.endStructure();
-        calls.append({args.value(0).toString(), args.value(2).toString(), args.value(3).toString(),
-                      args.value(4).toString(), args.value(5).toStringList(),
-                      qdbus_cast<QVariantMap>(args.value(6).value<QDBusArgument>())});
+        calls.append(args);
     }
     all.endArray();
     return calls;
 }
+
+QList<NotifyCall> notifyCalls()
+{
+    QList<NotifyCall> calls;
+    for (const QVariantList &args : methodCalls(QStringLiteral("Notify")))
+        calls.append({args.value(0).toString(), args.value(2).toString(), args.value(3).toString(),
+                      args.value(4).toString(), args.value(5).toStringList(),
+                      qdbus_cast<QVariantMap>(args.value(6).value<QDBusArgument>())});
+    return calls;
+}
+
+// The daemon answers GetCapabilities with other capabilities while this lives.
+class DaemonCapabilities
+{
+public:
+    explicit DaemonCapabilities(const QStringList &capabilities)
+        : m_before(
+              QDBusReply<QStringList>(callDaemon(service, QStringLiteral("GetCapabilities"), {})).value())
+    {
+        set(capabilities);
+    }
+    ~DaemonCapabilities() { set(m_before); }
+
+private:
+    static void set(const QStringList &capabilities)
+    {
+        QStringList quoted;
+        for (const QString &c : capabilities)
+            quoted << QLatin1Char('\'') + c + QLatin1Char('\'');
+        callDaemon(mockInterface, QStringLiteral("AddMethod"),
+                   {service, QStringLiteral("GetCapabilities"), QString(), QStringLiteral("as"),
+                    QStringLiteral("ret = [%1]").arg(quoted.join(u','))});
+    }
+
+    QStringList m_before;
+};
 
 // Calls whose body carries this test's own marker: other tests share the daemon.
 QList<NotifyCall> callsMarked(const QString &marker)
@@ -81,7 +119,7 @@ uint otherProgramsNotification()
 
 void click(uint id, const QString &action)
 {
-    callDaemon(QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"),
+    callDaemon(mockInterface, QStringLiteral("EmitSignal"),
                {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariantList{id, action}});
 }
 
@@ -138,7 +176,8 @@ private slots:
 
         QSignalSpy petStates(&PetAnimationController::instance(),
                              &PetAnimationController::animationStateChanged);
-        ReminderAlerts alerts([](bool celebration) { PetAnimationController::instance().react(celebration); });
+        ReminderAlerts alerts(
+            [](bool celebration) { PetAnimationController::instance().react(celebration); });
         alerts.start({temp.path(), {}, std::chrono::milliseconds(20)});
         QSignalSpy checks(alerts.scheduler(), &ReminderScheduler::checked);
         QTRY_COMPARE(callsMarked(marker).size(), 2);
@@ -170,6 +209,47 @@ private slots:
         const QList<Reminder> rows = ReminderStore(page.db()).all();
         QVERIFY(rows.value(1).isPaused);
         QVERIFY(rows.value(1).lastTriggeredAt.has_value());
+    }
+
+    // A server that reads the body as markup gets the title escaped, so it shows
+    // as typed; any other gets it unchanged.
+    void bodyIsEscapedOnlyForAServerThatReadsMarkup_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<QString>("sent");
+
+        QTest::newRow("plain text") << QStringList{QStringLiteral("body"), QStringLiteral("actions")}
+                                    << markupLike;
+        QTest::newRow("body-markup") << QStringList{QStringLiteral("body"), QStringLiteral("body-markup"),
+                                                    QStringLiteral("actions")}
+                                     << QStringLiteral(
+                                            "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt; &quot;1 &lt; 2&quot; ");
+    }
+    void bodyIsEscapedOnlyForAServerThatReadsMarkup()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(QString, sent);
+        const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const DaemonCapabilities daemon(capabilities);
+        const qsizetype asked = methodCalls(QStringLiteral("GetCapabilities")).size();
+
+        // A service of its own, started as the program starts one.
+        const std::unique_ptr<NotificationService> notifications = NotificationService::create();
+        QCoro::waitFor(notifications->init());
+        const NotificationService::Notification typed{marker, QStringLiteral("⏰ Reminder"),
+                                                      markupLike + marker};
+        for (int i = 0; i < 2; ++i) {
+            QCoro::Task<QString> shown = notifications->show(typed);
+            QCOMPARE(QCoro::waitFor(std::move(shown)), QString());
+        }
+        const QList<NotifyCall> calls = callsMarked(marker);
+        QCOMPARE(calls.size(), 2);
+        for (const NotifyCall &c : calls) {
+            QCOMPARE(c.title, typed.title);
+            QCOMPARE(c.body, sent + marker);
+        }
+        // Asked once, when the service started.
+        QCOMPARE(methodCalls(QStringLiteral("GetCapabilities")).size(), asked + 1);
     }
 
     void clickOnOurNotificationAsksForThePet()

@@ -1,14 +1,19 @@
 // The reminders page's rules: how a moment and a repeat read, the dialog's
 // values as stored, and pause and delete against a real store that another
-// writer changes meanwhile.
+// writer changes meanwhile; the list follows the store with the smallest change.
+#include "model_log.h"
+#include "reminder_scheduler.h"
+#include "reminder_store.h"
+#include "reminders_page_state.h"
+#include "sqlite_database.h"
 #include "storage.h"
 #include "store.h"
-#include "reminders_page_state.h"
 #include "temp_store.h"
-#include "reminder_store.h"
 
 #include <QtTest>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,24 +33,29 @@ class TestRemindersPage : public QObject
 
     TempStore temp;
     QDateTime fixedNow = local(2026, 3, 10, 12, 0);
+    // Gone before the connection they read closes, since they follow the store.
+    std::vector<std::unique_ptr<RemindersPageState>> states;
 
     RemindersPageState *newState()
     {
-        auto *state = new RemindersPageState(this);
+        states.push_back(std::make_unique<RemindersPageState>());
+        RemindersPageState *state = states.back().get();
         state->setClock([this] { return fixedNow; });
         state->resetDraft();
         state->load();
         return state;
     }
 
-    void insert(const QString &title, bool paused = false)
+    void insert(const QString &title, bool paused = false, const QDateTime &time = local(2026, 3, 11, 9, 5))
     {
         Reminder r;
         r.title = title;
-        r.time = local(2026, 3, 11, 9, 5).toUTC();
+        r.time = time.toUTC();
         r.isPaused = paused;
         ReminderStore().put(r);
     }
+
+    static const QList<ReminderRow> &rows(RemindersPageState *state) { return state->model()->rows(); }
 
 private slots:
     void initTestCase()
@@ -60,7 +70,11 @@ private slots:
         QFile::remove(temp.path());
         Storage::initAt(temp.path());
     }
-    void cleanup() { Storage::closeForThread(); }
+    void cleanup()
+    {
+        states.clear();
+        Storage::closeForThread();
+    }
 
     void formatsMomentsAgainstNow_data()
     {
@@ -78,17 +92,17 @@ private slots:
         QTest::newRow("yesterday") << noon << local(2026, 3, 9, 23, 59) << u"9/3/2026 at 23:59"_s;
         QTest::newRow("stored as UTC, shown local")
             << noon << QDateTime(QDate(2026, 3, 10), QTime(23, 30), Qt::UTC) << u"Tomorrow at 0:30"_s;
-        QTest::newRow("across the new year") << local(2026, 12, 31, 20, 0) << local(2027, 1, 1, 8, 0)
-                                             << u"Tomorrow at 8:00"_s;
-        QTest::newRow("eve of a clock change") << local(2026, 3, 28, 10, 0) << local(2026, 3, 29, 9, 5)
-                                               << u"Tomorrow at 9:05"_s;
+        QTest::newRow("across the new year")
+            << local(2026, 12, 31, 20, 0) << local(2027, 1, 1, 8, 0) << u"Tomorrow at 8:00"_s;
+        QTest::newRow("eve of a clock change")
+            << local(2026, 3, 28, 10, 0) << local(2026, 3, 29, 9, 5) << u"Tomorrow at 9:05"_s;
         // 24 hours after midnight on a 23- or 25-hour day is not the next midnight.
-        QTest::newRow("clocks go forward today") << local(2026, 3, 29, 10, 0) << local(2026, 3, 30, 9, 5)
-                                                 << u"30/3/2026 at 9:05"_s;
-        QTest::newRow("clocks go back today") << local(2026, 10, 25, 10, 0) << local(2026, 10, 26, 9, 5)
-                                              << u"26/10/2026 at 9:05"_s;
-        QTest::newRow("today on a clock change") << local(2026, 3, 29, 10, 0) << local(2026, 3, 29, 3, 0)
-                                                 << u"Today at 3:00"_s;
+        QTest::newRow("clocks go forward today")
+            << local(2026, 3, 29, 10, 0) << local(2026, 3, 30, 9, 5) << u"30/3/2026 at 9:05"_s;
+        QTest::newRow("clocks go back today")
+            << local(2026, 10, 25, 10, 0) << local(2026, 10, 26, 9, 5) << u"26/10/2026 at 9:05"_s;
+        QTest::newRow("today on a clock change")
+            << local(2026, 3, 29, 10, 0) << local(2026, 3, 29, 3, 0) << u"Today at 3:00"_s;
     }
     void formatsMomentsAgainstNow()
     {
@@ -105,12 +119,12 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("once") << RecurrenceType::once << std::optional<qint64>() << u"Once"_s;
-        QTest::newRow("every 3 hours") << RecurrenceType::everyNHours << std::optional<qint64>(3)
-                                       << u"Every 3 hour(s)"_s;
-        QTest::newRow("every 0 hours") << RecurrenceType::everyNHours << std::optional<qint64>(0)
-                                       << u"Every 0 hour(s)"_s;
-        QTest::newRow("every ? hours") << RecurrenceType::everyNHours << std::optional<qint64>()
-                                       << u"Every ? hour(s)"_s;
+        QTest::newRow("every 3 hours")
+            << RecurrenceType::everyNHours << std::optional<qint64>(3) << u"Every 3 hour(s)"_s;
+        QTest::newRow("every 0 hours")
+            << RecurrenceType::everyNHours << std::optional<qint64>(0) << u"Every 0 hour(s)"_s;
+        QTest::newRow("every ? hours")
+            << RecurrenceType::everyNHours << std::optional<qint64>() << u"Every ? hour(s)"_s;
         QTest::newRow("daily") << RecurrenceType::daily << std::optional<qint64>(4) << u"Daily"_s;
         QTest::newRow("weekly") << RecurrenceType::weekly << std::optional<qint64>() << u"Weekly"_s;
         QTest::newRow("birthday") << RecurrenceType::yearlyBirthday << std::optional<qint64>()
@@ -204,24 +218,20 @@ private slots:
         const auto none = std::optional<qint64>();
         const int once = int(RecurrenceType::once), hourly = int(RecurrenceType::everyNHours);
         const int daily = int(RecurrenceType::daily), yearly = int(RecurrenceType::yearlyBirthday);
-        QTest::newRow("trimmed once") << u"  Take pills \n"_s << once << u"2"_s << QList<bool>() << once << none
-                                      << false;
+        QTest::newRow("trimmed once")
+            << u"  Take pills \n"_s << once << u"2"_s << QList<bool>() << once << none << false;
         QTest::newRow("hourly") << u"Stretch"_s << hourly << u" 5 "_s << QList<bool>() << hourly
                                 << std::optional<qint64>(5) << false;
         QTest::newRow("hourly, emptied") << u"Stretch"_s << hourly << u""_s << QList<bool>() << hourly
                                          << std::optional<qint64>(2) << false;
-        QTest::newRow("hourly, zero") << u"Stretch"_s << hourly << u"0"_s << QList<bool>() << hourly
-                                      << std::optional<qint64>(0) << false;
-        QTest::newRow("hourly, unreadable") << u"Stretch"_s << hourly << u"99999999999999999999"_s
-                                            << QList<bool>() << hourly << std::optional<qint64>(2) << false;
-        QTest::newRow("daily ignores hours") << u"Walk"_s << daily << u"7"_s << QList<bool>() << daily << none
-                                             << false;
-        QTest::newRow("birthday wins") << u"Mom"_s << daily << u"2"_s << QList<bool>{true} << yearly << none
-                                       << true;
-        QTest::newRow("ticked and unticked") << u"Mom"_s << daily << u"2"_s << QList<bool>{true, false} << yearly
-                                             << none << false;
-        QTest::newRow("birthday after hourly") << u"Mom"_s << hourly << u"4"_s << QList<bool>{true} << yearly
-                                               << none << true;
+        QTest::newRow("daily ignores hours")
+            << u"Walk"_s << daily << u"7"_s << QList<bool>() << daily << none << false;
+        QTest::newRow("birthday wins")
+            << u"Mom"_s << daily << u"2"_s << QList<bool>{true} << yearly << none << true;
+        QTest::newRow("ticked and unticked")
+            << u"Mom"_s << daily << u"2"_s << QList<bool>{true, false} << yearly << none << false;
+        QTest::newRow("birthday after hourly")
+            << u"Mom"_s << hourly << u"4"_s << QList<bool>{true} << yearly << none << true;
     }
     void savesTheDialogAsEntered()
     {
@@ -253,9 +263,79 @@ private slots:
         QVERIFY(!stored[0].isPaused);
         QVERIFY(!stored[0].lastTriggeredAt);
         // The list shows what was stored.
-        QCOMPARE(state->rows().size(), 1);
-        QCOMPARE(state->rows()[0].toMap()[u"title"_s].toString(), title.trimmed());
+        QCOMPARE(rows(state).size(), 1);
+        QCOMPARE(rows(state)[0].title, title.trimmed());
         QCOMPARE(errors.size(), 0);
+    }
+
+    void readsTheHoursText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<qint64>>("hours");
+
+        const auto refused = std::optional<qint64>();
+        QTest::newRow("blank") << u""_s << std::optional<qint64>(2);
+        QTest::newRow("spaces") << u"  "_s << std::optional<qint64>(2);
+        QTest::newRow("one") << u"1"_s << std::optional<qint64>(1);
+        QTest::newRow("padded") << u" 5 "_s << std::optional<qint64>(5);
+        QTest::newRow("leading zero") << u"05"_s << std::optional<qint64>(5);
+        QTest::newRow("a century") << u"876000"_s << std::optional<qint64>(876000);
+        QTest::newRow("zero") << u"0"_s << refused;
+        QTest::newRow("zeros") << u"000"_s << refused;
+        QTest::newRow("negative") << u"-3"_s << refused;
+        QTest::newRow("fraction") << u"1.5"_s << refused;
+        QTest::newRow("words") << u"two"_s << refused;
+        QTest::newRow("too many digits") << u"99999999999999999999"_s << refused;
+    }
+    void readsTheHoursText()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, hours);
+        QCOMPARE(RemindersPageState::intervalFromText(text), hours);
+    }
+
+    // Refused hours keep the dialog open with its values and say why; the same
+    // text is no fault when the reminder does not repeat by the hour.
+    void refusesHoursUnderOne_data()
+    {
+        QTest::addColumn<int>("recurrence");
+        QTest::addColumn<bool>("birthday");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("every N hours") << int(RecurrenceType::everyNHours) << false << true;
+        QTest::newRow("daily") << int(RecurrenceType::daily) << false << false;
+        QTest::newRow("birthday, then every N hours") << int(RecurrenceType::everyNHours) << true << false;
+    }
+    void refusesHoursUnderOne()
+    {
+        QFETCH(int, recurrence);
+        QFETCH(bool, birthday);
+        QFETCH(bool, refused);
+
+        RemindersPageState *state = newState();
+        state->setDraftTitle(u"Stretch"_s);
+        state->setBirthday(birthday);
+        state->setRecurrenceIndex(recurrence);
+        state->setHoursText(u"0"_s);
+        QCOMPARE(state->save(), !refused);
+        if (!refused) {
+            QVERIFY(state->hoursError().isEmpty());
+            QCOMPARE(ReminderStore().all().value(0).intervalHours, std::optional<qint64>());
+            return;
+        }
+        QCOMPARE(state->hoursError(), u"Enter a whole number of hours, 1 or more."_s);
+        QVERIFY(ReminderStore().all().isEmpty());
+        QVERIFY(state->empty());
+        QCOMPARE(state->draftTitle(), u"Stretch"_s);
+        QCOMPARE(state->hoursText(), u"0"_s);
+
+        // Mended, it saves.
+        QSignalSpy draft(state, &RemindersPageState::draftChanged);
+        state->setHoursText(u"3"_s);
+        QCOMPARE(draft.size(), 1);
+        QVERIFY(state->hoursError().isEmpty());
+        QVERIFY(state->save());
+        QCOMPARE(ReminderStore().all().value(0).intervalHours, std::optional<qint64>(3));
     }
 
     void blankTitleStoresNothing()
@@ -275,14 +355,15 @@ private slots:
         insert(u"Second"_s);
         state->load();
         QVERIFY(!state->empty());
-        const QVariantList rows = state->rows();
-        QCOMPARE(rows.size(), 2);
-        const QVariantMap first = rows[0].toMap();
-        QCOMPARE(first[u"title"_s].toString(), u"First"_s);
-        QCOMPARE(first[u"whenText"_s].toString(), u"Tomorrow at 9:05"_s);
-        QCOMPARE(first[u"repeatText"_s].toString(), u"Once"_s);
-        QVERIFY(first[u"paused"_s].toBool());
-        QVERIFY(!rows[1].toMap()[u"paused"_s].toBool());
+        const QList<ReminderRow> listed = rows(state);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed[0].id, state->reminders()[0].id);
+        QCOMPARE(listed[0].title, u"First"_s);
+        QCOMPARE(listed[0].whenText, u"Tomorrow at 9:05"_s);
+        QCOMPARE(listed[0].repeatText, u"Once"_s);
+        QVERIFY(listed[0].paused);
+        QVERIFY(!listed[0].birthday);
+        QVERIFY(!listed[1].paused);
         QCOMPARE(state->deletePrompt(1), u"Delete \"Second\"?"_s);
     }
 
@@ -307,7 +388,7 @@ private slots:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].isPaused, !pausedBefore);
         QCOMPARE(stored[0].lastTriggeredAt, std::optional<QDateTime>(fired));
-        QCOMPARE(state->rows()[0].toMap()[u"paused"_s].toBool(), !pausedBefore);
+        QCOMPARE(rows(state)[0].paused, !pausedBefore);
     }
 
     void pauseDoesNotBringBackADeletedReminder()
@@ -316,15 +397,17 @@ private slots:
         insert(u"Kept"_s);
         RemindersPageState *state = newState();
         {
-            Store other(temp.path());
-            ReminderStore(other.db()).remove(state->reminders()[0].id);
+            // Another program's delete: this process's change watch never hears of it.
+            SqliteDatabase other(temp.path());
+            ReminderStore(other).remove(state->reminders()[0].id);
         }
+        QCOMPARE(rows(state).size(), 2);
         state->togglePause(0);
         const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].title, u"Kept"_s);
         QVERIFY(!stored[0].isPaused);
-        QCOMPARE(state->rows().size(), 1);
+        QCOMPARE(rows(state).size(), 1);
     }
 
     void deletesTheChosenReminder()
@@ -336,11 +419,88 @@ private slots:
         const QList<Reminder> stored = ReminderStore().all();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored[0].title, u"Second"_s);
-        QCOMPARE(state->rows().size(), 1);
+        QCOMPARE(rows(state).size(), 1);
         // Out of range (a stale click) touches nothing.
         state->deleteReminder(5);
         state->togglePause(-1);
         QCOMPARE(ReminderStore().all().size(), 1);
+    }
+
+    void eachChangeReachesTheListAsItself_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("events");
+
+        QTest::newRow("pause one") << u"toggle"_s << QStringList{u"changed 1 paused"_s};
+        QTest::newRow("delete one") << u"delete"_s << QStringList{u"removed 1"_s};
+        QTest::newRow("save a new one") << u"save"_s << QStringList{u"inserted 3"_s};
+        QTest::newRow("reload unchanged") << u"load"_s << QStringList();
+        QTest::newRow("reload a day later")
+            << u"nextDay"_s
+            << QStringList{u"changed 0 whenText"_s, u"changed 1 whenText"_s, u"changed 2 whenText"_s};
+    }
+    void eachChangeReachesTheListAsItself()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, events);
+        for (const QString &title : {u"One"_s, u"Two"_s, u"Three"_s})
+            insert(title);
+        RemindersPageState *state = newState();
+        ModelLog log(state->model());
+        QSignalSpy empty(state, &RemindersPageState::emptyChanged);
+
+        if (action == u"toggle") {
+            state->togglePause(1);
+        } else if (action == u"delete") {
+            state->deleteReminder(1);
+        } else if (action == u"save") {
+            state->setDraftTitle(u"Four"_s);
+            QVERIFY(state->save());
+        } else if (action == u"load") {
+            state->load();
+        } else {
+            fixedNow = fixedNow.addDays(1);
+            state->load();
+        }
+        QCOMPARE(log.events, events);
+        QCOMPARE(empty.size(), 0);
+        // The model shows what is stored.
+        const QList<Reminder> stored = ReminderStore().all();
+        QCOMPARE(rows(state).size(), stored.size());
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            QCOMPARE(rows(state)[i].id, stored[i].id);
+            QCOMPARE(rows(state)[i].paused, stored[i].isPaused);
+        }
+    }
+
+    void emptyFollowsTheFirstAndLastReminder()
+    {
+        RemindersPageState *state = newState();
+        QSignalSpy empty(state, &RemindersPageState::emptyChanged);
+        state->setDraftTitle(u"Only"_s);
+        QVERIFY(state->save());
+        QVERIFY(!state->empty());
+        QCOMPARE(empty.size(), 1);
+        state->deleteReminder(0);
+        QVERIFY(state->empty());
+        QCOMPARE(empty.size(), 2);
+    }
+
+    // The worker fires a one-time reminder and pauses it on its own thread and
+    // connection; the open page shows it paused without being reloaded by hand.
+    void showsAReminderTheWorkerPaused()
+    {
+        insert(u"Due"_s, false, fixedNow.addSecs(-60));
+        insert(u"Later"_s);
+        RemindersPageState *state = newState();
+        QVERIFY(!rows(state)[0].paused);
+        ModelLog log(state->model());
+
+        ReminderScheduler scheduler;
+        scheduler.spawn({temp.path(), [now = fixedNow] { return now; }, std::chrono::milliseconds(20)});
+        QTRY_VERIFY(rows(state)[0].paused);
+        QCOMPARE(log.events, QStringList{u"changed 0 paused"_s});
+        QVERIFY(!rows(state)[1].paused);
     }
 
     void aFailingStoreIsReportedAndLosesNothing()
@@ -357,11 +517,12 @@ private slots:
         state->load();
         QCOMPARE(errors.size(), 4);
         for (const auto &e : errors)
-            QVERIFY2(e[0].toString().startsWith(u"Pawlet cannot use its data file"_s), qPrintable(e[0].toString()));
+            QVERIFY2(e[0].toString().startsWith(u"Pawlet cannot use its data file"_s),
+                     qPrintable(e[0].toString()));
         // The dialog and the list keep what the user had.
         QCOMPARE(state->draftTitle(), u"Typed"_s);
-        QCOMPARE(state->rows().size(), 1);
-        QCOMPARE(state->rows()[0].toMap()[u"title"_s].toString(), u"Shown"_s);
+        QCOMPARE(rows(state).size(), 1);
+        QCOMPARE(rows(state)[0].title, u"Shown"_s);
     }
 };
 

@@ -15,6 +15,8 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // notifications under the program and show its icon.
 const QString appId = QStringLiteral("pawlet");
 const QString defaultAction = QStringLiteral("default");
+// Start-up awaits the capabilities: a server that hangs must not hold it up long.
+constexpr int capabilitiesTimeoutMs = 3000;
 
 } // namespace
 
@@ -27,15 +29,28 @@ FreedesktopNotifications::FreedesktopNotifications() = default;
 
 QCoro::Task<void> FreedesktopNotifications::init()
 {
-    if (m_listening)
-        co_return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     // Subscribing needs no running server: a server that starts later is heard too.
-    m_listening = bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                              SLOT(onActionInvoked(uint, QString))) &&
-                  bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                              SLOT(onNotificationClosed(uint, uint)));
-    co_return;
+    if (!m_listening)
+        m_listening = bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+                                  SLOT(onActionInvoked(uint, QString))) &&
+                      bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+                                  SLOT(onNotificationClosed(uint, uint)));
+    if (!m_bodyMarkup)
+        co_await readCapabilities();
+}
+
+QCoro::Task<void> FreedesktopNotifications::readCapabilities()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        co_return;
+    QDBusPendingCall pending = bus.asyncCall(
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")),
+        capabilitiesTimeoutMs);
+    const QDBusReply<QStringList> reply = co_await pending;
+    if (reply.isValid())
+        m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
 }
 
 QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
@@ -43,6 +58,9 @@ QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return QStringLiteral("there is no session bus");
+    if (!m_bodyMarkup)
+        co_await readCapabilities();
+    const QString body = m_bodyMarkup.value_or(false) ? notification.body.toHtmlEscaped() : notification.body;
 
     QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     const QVariantMap hints{
@@ -50,7 +68,7 @@ QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
         {QStringLiteral("x-pawlet-id"), notification.id},
     };
     // The "default" action is the click on the notification itself, not a button.
-    notify << QStringLiteral("Pawlet") << uint(0) << appId << notification.title << notification.body
+    notify << QStringLiteral("Pawlet") << uint(0) << appId << notification.title << body
            << QStringList{defaultAction, QStringLiteral("Show Pawlet")} << hints << int(-1);
 
     QDBusPendingCall pending = bus.asyncCall(notify);

@@ -13,8 +13,8 @@ T.Popup {
     property int selectedKey: 0
     property int firstKey: 0
     property int lastKey: 99999999
-    property string okText: "OK"
-    property string cancelText: "Cancel"
+    property string okText: qsTr("OK")
+    property string cancelText: qsTr("Cancel")
     // The month on show, month counted from 0 as MonthGrid does.
     property int shownYear: 2000
     property int shownMonth: 0
@@ -69,7 +69,7 @@ T.Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "back"
                 iconSize: 16
-                accessibleName: "Previous month"
+                accessibleName: qsTr("Previous month")
                 enabled: picker.keyOf(picker.shownYear, picker.shownMonth, 1) > Math.floor(picker.firstKey / 100) * 100
                 onClicked: picker.showMonth(-1)
             }
@@ -87,7 +87,7 @@ T.Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "forward"
                 iconSize: 16
-                accessibleName: "Next month"
+                accessibleName: qsTr("Next month")
                 enabled: picker.keyOf(picker.shownYear, picker.shownMonth, 31) < picker.lastKey
                 onClicked: picker.showMonth(1)
             }

@@ -7,9 +7,12 @@ import Pawlet.Reminders
 Item {
     id: card
 
-    required property var row
+    required property string title
+    required property string whenText
+    required property string repeatText
+    required property bool paused
+    required property bool birthday
     readonly property var theme: ThemeProvider.theme
-    readonly property bool paused: row.paused
     readonly property color grey: "#9E9E9E"
     readonly property color darkGrey: theme.dark ? Qt.alpha("white", 0.6) : "#616161"
 
@@ -18,7 +21,7 @@ Item {
 
     implicitHeight: Math.max(texts.implicitHeight, 48) + 24
     Accessible.role: Accessible.ListItem
-    Accessible.name: row.title
+    Accessible.name: title
 
     PawletCard {
         anchors.fill: parent
@@ -33,10 +36,10 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: card.row.birthday ? "#FCE4EC" : (card.paused ? "#EEEEEE" : "#E3F2FD")
+        color: card.birthday ? "#FCE4EC" : (card.paused ? "#EEEEEE" : "#E3F2FD")
         Text {
             anchors.centerIn: parent
-            text: card.row.birthday ? "🎂" : "⏰"
+            text: card.birthday ? "🎂" : "⏰"
             font.pixelSize: 18
             Accessible.ignored: true
         }
@@ -52,7 +55,7 @@ Item {
         spacing: 2
         Text {
             width: parent.width
-            text: card.row.title
+            text: card.title
             font.family: card.theme.bodyFamily
             font.bold: true
             font.pixelSize: 15
@@ -63,7 +66,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: card.row.whenText
+            text: card.whenText
             font.family: card.theme.bodyFamily
             font.pixelSize: 12
             color: card.paused ? card.grey : (card.theme.dark ? "#64B5F6" : "#0D47A1")
@@ -71,7 +74,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: card.row.repeatText
+            text: card.repeatText
             font.family: card.theme.bodyFamily
             font.pixelSize: 11
             color: card.darkGrey
@@ -79,7 +82,7 @@ Item {
         }
         Text {
             visible: card.paused
-            text: "PAUSED"
+            text: qsTr("PAUSED")
             font.family: card.theme.bodyFamily
             font.bold: true
             font.pixelSize: 10
@@ -92,7 +95,7 @@ Item {
         anchors.right: deleteButton.left
         anchors.verticalCenter: parent.verticalCenter
         checked: !card.paused
-        Accessible.name: "Active: " + card.row.title
+        Accessible.name: qsTr("Active: %1").arg(card.title)
         onToggled: {
             // The list reloads from the store; until then show what is stored.
             checked = Qt.binding(() => !card.paused)
@@ -108,7 +111,7 @@ Item {
         iconName: "delete"
         iconSize: 20
         iconColor: "#E53935"
-        accessibleName: "Delete " + card.row.title
+        accessibleName: qsTr("Delete %1").arg(card.title)
         onClicked: card.deleteRequested()
     }
 }

@@ -30,7 +30,7 @@ T.Popup {
     closePolicy: T.Popup.CloseOnEscape
     padding: 0
     Accessible.role: Accessible.Dialog
-    Accessible.name: pageState.dialogTitle
+    Accessible.name: heading.text
     onOpened: titleField.forceActiveFocus()
 
     // The past-moment warning follows the clock while the dialog stays open.
@@ -73,12 +73,14 @@ T.Popup {
             width: parent.width - 40
             height: 56
             verticalAlignment: Text.AlignVCenter
-            text: dialog.pageState.dialogTitle
+            text: qsTr("New Reminder")
             font.family: dialog.theme.headingFamily
             font.pixelSize: 20
             font.weight: Font.DemiBold
             color: dialog.theme.onSurface
             elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Flickable {
@@ -91,7 +93,7 @@ T.Popup {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AsNeeded
-                Accessible.name: "Scroll the new reminder"
+                Accessible.name: qsTr("Scroll the new reminder")
             }
 
             Column {
@@ -104,8 +106,8 @@ T.Popup {
                     id: titleField
                     width: parent.width
                     leftPadding: 44
-                    label: dialog.pageState.titleLabel
-                    placeholderText: dialog.pageState.titleHint
+                    label: qsTr("Title")
+                    placeholderText: qsTr("e.g. Take medicine")
                     inputMethodHints: Qt.ImhPreferUppercase
                     text: dialog.pageState.draftTitle
                     onTextEdited: dialog.pageState.draftTitle = text
@@ -116,12 +118,17 @@ T.Popup {
                     }
                 }
 
-                Heading { text: dialog.pageState.repeatHeading }
+                Heading {
+                    id: repeatHeading
+                    text: qsTr("Repeat")
+                }
                 PawletComboBox {
                     width: parent.width
-                    model: dialog.pageState.recurrenceNames
+                    // In the order of the stored repeat kinds, which recurrenceIndex counts.
+                    model: [qsTr("Once"), qsTr("Every ? hour(s)"), qsTr("Daily"), qsTr("Weekly"),
+                            qsTr("Yearly (Birthday)")]
                     currentIndex: dialog.pageState.recurrenceIndex
-                    Accessible.name: dialog.pageState.repeatHeading
+                    Accessible.name: repeatHeading.text
                     onActivated: index => dialog.pageState.recurrenceIndex = index
                 }
 
@@ -130,8 +137,8 @@ T.Popup {
                     width: parent.width
                     leftPadding: 44
                     rightPadding: 64
-                    label: dialog.pageState.hoursLabel
-                    placeholderText: dialog.pageState.hoursHint
+                    label: qsTr("Repeat every N hours")
+                    placeholderText: qsTr("e.g. 2")
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                     text: dialog.pageState.hoursText
@@ -145,11 +152,22 @@ T.Popup {
                         anchors.right: parent.right
                         anchors.rightMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        text: dialog.pageState.hoursSuffix
+                        text: qsTr("hours")
                         font.family: dialog.theme.bodyFamily
                         font.pixelSize: 14
                         color: dialog.theme.fieldLabel
                     }
+                }
+                Text {
+                    visible: text !== ""
+                    width: parent.width
+                    text: dialog.pageState.hoursError
+                    font.family: dialog.theme.bodyFamily
+                    font.pixelSize: 12
+                    color: dialog.theme.error
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                 }
 
                 T.CheckBox {
@@ -158,8 +176,8 @@ T.Popup {
                     checked: dialog.pageState.birthday
                     padding: 4
                     spacing: 12
-                    Accessible.name: dialog.pageState.birthdayText
-                    Accessible.description: dialog.pageState.birthdaySubtext
+                    Accessible.name: birthdayText.text
+                    Accessible.description: birthdaySubtext.text
                     onToggled: dialog.pageState.birthday = checked
                     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight) + 8
                     indicator: Rectangle {
@@ -183,13 +201,15 @@ T.Popup {
                     contentItem: Column {
                         leftPadding: birthdayBox.indicator.width + birthdayBox.spacing
                         Text {
-                            text: dialog.pageState.birthdayText
+                            id: birthdayText
+                            text: qsTr("🎂 Birthday reminder")
                             font.family: dialog.theme.bodyFamily
                             font.pixelSize: 15
                             color: dialog.theme.bodyLargeColor
                         }
                         Text {
-                            text: dialog.pageState.birthdaySubtext
+                            id: birthdaySubtext
+                            text: qsTr("Repeats yearly")
                             font.family: dialog.theme.bodyFamily
                             font.pixelSize: 12
                             color: dialog.theme.bodyMediumColor
@@ -202,7 +222,7 @@ T.Popup {
                     height: 1
                     color: Qt.alpha(dialog.theme.onSurface, 0.12)
                 }
-                Heading { text: dialog.pageState.whenHeading }
+                Heading { text: qsTr("When") }
 
                 Row {
                     width: parent.width
@@ -210,7 +230,7 @@ T.Popup {
                     PickerButton {
                         glyph: "\u{1F4C5}"
                         text: dialog.pageState.chosenDateText
-                        accessibleName: "Pick date"
+                        accessibleName: qsTr("Pick date")
                         onClicked: datePicker.openAt(dialog.pageState.chosenDateKey,
                                                      dialog.pageState.firstPickableKey,
                                                      dialog.pageState.lastPickableKey)
@@ -218,7 +238,7 @@ T.Popup {
                     PickerButton {
                         glyph: "\u{1F552}"
                         text: dialog.pageState.chosenTimeText
-                        accessibleName: "Pick time"
+                        accessibleName: qsTr("Pick time")
                         onClicked: timePicker.openAt(dialog.pageState.chosenHour, dialog.pageState.chosenMinute)
                     }
                 }
@@ -226,7 +246,7 @@ T.Popup {
                 Text {
                     visible: dialog.pageState.chosenInPast
                     width: parent.width
-                    text: dialog.pageState.pastWarning
+                    text: qsTr("⚠️ This date/time is in the past.")
                     font.family: dialog.theme.bodyFamily
                     font.pixelSize: 11
                     color: "#FB8C00"
@@ -246,7 +266,7 @@ T.Popup {
             spacing: 4
             PawletTextButton {
                 anchors.verticalCenter: parent.verticalCenter
-                text: dialog.pageState.cancelText
+                text: qsTr("Cancel")
                 onClicked: dialog.close()
             }
             PawletButton {
@@ -254,7 +274,7 @@ T.Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 16
                 rightPadding: 16
-                text: dialog.pageState.saveText
+                text: qsTr("Save")
                 onClicked: if (dialog.pageState.save()) dialog.close()
                 contentItem: Row {
                     spacing: 6
@@ -305,14 +325,14 @@ T.Popup {
 
     DatePickerPopup {
         id: datePicker
-        okText: "OK"
-        cancelText: dialog.pageState.cancelText
+        okText: qsTr("OK")
+        cancelText: qsTr("Cancel")
         onPicked: (year, month, day) => dialog.pageState.pickDay(year, month, day)
     }
     TimePickerPopup {
         id: timePicker
-        okText: "OK"
-        cancelText: dialog.pageState.cancelText
+        okText: qsTr("OK")
+        cancelText: qsTr("Cancel")
         onPicked: (hour, minute) => dialog.pageState.pickTime(hour, minute)
     }
 }

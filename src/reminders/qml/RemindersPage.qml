@@ -34,7 +34,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "back"
             iconSize: 22
-            accessibleName: "Back"
+            accessibleName: qsTr("Back")
             onClicked: page.StackView.view.pop(StackView.Immediate)
         }
         Text {
@@ -43,7 +43,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: pageState.title
+            text: qsTr("Reminders & Alarms")
             font.family: page.theme.headingFamily
             font.pixelSize: 22
             color: page.theme.onSurface
@@ -65,7 +65,7 @@ Rectangle {
         spacing: 12
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: pageState.emptyEmoji
+            text: "⏰"
             font.pixelSize: 48
             // Drawn from a one-colour symbol font: follow the text colour of the look.
             color: page.theme.onSurface
@@ -73,7 +73,7 @@ Rectangle {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: pageState.emptyText
+            text: qsTr("No reminders yet.\nTap + to add one!")
             font.family: page.theme.bodyFamily
             font.pixelSize: 16
             color: page.theme.dark ? page.theme.bodyMediumColor : "#616161"
@@ -98,15 +98,19 @@ Rectangle {
         rightMargin: 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: pageState.rows
+        model: pageState.model
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AsNeeded
-            Accessible.name: "Scroll reminders"
+            Accessible.name: qsTr("Scroll reminders")
         }
         delegate: Column {
             id: entry
             required property int index
-            required property var modelData
+            required property string title
+            required property string whenText
+            required property string repeatText
+            required property bool paused
+            required property bool birthday
             width: list.width - list.leftMargin - list.rightMargin
             // A thin divider between cards.
             Item {
@@ -122,7 +126,11 @@ Rectangle {
             }
             ReminderCard {
                 width: parent.width
-                row: entry.modelData
+                title: entry.title
+                whenText: entry.whenText
+                repeatText: entry.repeatText
+                paused: entry.paused
+                birthday: entry.birthday
                 onPauseToggled: pageState.togglePause(entry.index)
                 onDeleteRequested: {
                     page.deleting = entry.index
@@ -140,7 +148,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 48, 260)
         height: 48
-        text: pageState.addText
+        text: qsTr("Add Reminder")
         Accessible.name: text
         Accessible.role: Accessible.Button
         onClicked: newReminder.start()
@@ -195,7 +203,7 @@ Rectangle {
         modal: true
         padding: 20
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: pageState.deleteTitle
+        Accessible.name: deleteTitle.text
         onClosed: page.deleting = -1
 
         T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
@@ -208,8 +216,9 @@ Rectangle {
         contentItem: Column {
             spacing: 12
             Text {
+                id: deleteTitle
                 width: parent.width
-                text: pageState.deleteTitle
+                text: qsTr("Delete Reminder?")
                 font.family: page.theme.headingFamily
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
@@ -230,12 +239,12 @@ Rectangle {
                 anchors.right: parent.right
                 spacing: 8
                 PawletTextButton {
-                    text: pageState.cancelText
+                    text: qsTr("Cancel")
                     onClicked: confirm.close()
                 }
                 T.Button {
                     id: confirmDelete
-                    text: pageState.deleteText
+                    text: qsTr("Delete")
                     Accessible.name: text
                     Accessible.role: Accessible.Button
                     leftPadding: 16

@@ -10,8 +10,8 @@ T.Popup {
     id: picker
 
     readonly property var theme: ThemeProvider.theme
-    property string okText: "OK"
-    property string cancelText: "Cancel"
+    property string okText: qsTr("OK")
+    property string cancelText: qsTr("Cancel")
 
     signal picked(int hour, int minute)
 
@@ -32,7 +32,7 @@ T.Popup {
     modal: true
     padding: 12
     Accessible.role: Accessible.Dialog
-    Accessible.name: "Time"
+    Accessible.name: qsTr("Time")
 
     T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
 
@@ -90,7 +90,7 @@ T.Popup {
             Wheel {
                 id: hours
                 model: 24
-                Accessible.name: "Hour"
+                Accessible.name: qsTr("Hour")
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -102,7 +102,7 @@ T.Popup {
             Wheel {
                 id: minutes
                 model: 60
-                Accessible.name: "Minute"
+                Accessible.name: qsTr("Minute")
             }
         }
         Row {
