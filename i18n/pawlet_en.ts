@@ -71,6 +71,112 @@
     </message>
 </context>
 <context>
+    <name>ChatPage</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat with Pet 🐾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear chat history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No internet connection — AI chat requires connection. History still available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading chat: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say something to your pet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🐾 Pet is typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask your pet anything…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline — connect to use AI chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear History?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will delete all chat messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerPopup</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HotKeyText</name>
     <message>
         <source>Not set</source>
@@ -92,6 +198,52 @@
     </message>
 </context>
 <context>
+    <name>RadialMenuOverlay</name>
+    <message>
+        <source>Quick Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add shortcuts in Settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RadialMenuState</name>
+    <message>
+        <source>2× → %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3× → %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No actions configured — edit in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderAlerts</name>
     <message>
         <source>🎂 Birthday!</source>
@@ -99,6 +251,191 @@
     </message>
     <message>
         <source>⏰ Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderCard</name>
+    <message>
+        <source>PAUSED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDialog</name>
+    <message>
+        <source>New Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the new reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. Take medicine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every ? hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly (Birthday)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat every N hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🎂 Birthday reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ This date/time is in the past.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindersPage</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders &amp; Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reminders yet.
+Tap + to add one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Reminder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemindersPageState</name>
+    <message>
+        <source>Today at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly (Birthday)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a whole number of hours, 1 or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -192,9 +529,152 @@
     </message>
 </context>
 <context>
+    <name>ShortcutListModel</name>
+    <message>
+        <source>2×: %1   3×: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutTile</name>
+    <message>
+        <source>double tap opens; </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>triple tap opens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsSection</name>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>star, folder, calculate, web…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2× tap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3× tap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum %1 shortcuts reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open what?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📁 Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>📄 File / App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsSectionState</name>
+    <message>
+        <source>Edit Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreError</name>
     <message>
         <source>Pawlet cannot use its data file “%1”: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimePickerPopup</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
