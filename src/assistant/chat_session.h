@@ -5,6 +5,7 @@
 
 #include <QCoroAsyncGenerator>
 #include <QObject>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <coroutine>
 #include <functional>
@@ -79,6 +80,8 @@ public:
     Q_INVOKABLE void clearHistory();
     // An answer's text, as the user copies it from its bubble.
     Q_INVOKABLE static void copyToClipboard(const QString &text);
+    // A local file's URL, whatever characters its name holds.
+    Q_INVOKABLE static QUrl fileUrl(const QString &path) { return QUrl::fromLocalFile(path); }
 
 signals:
     void loadedChanged();

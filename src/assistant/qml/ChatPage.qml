@@ -15,6 +15,9 @@ Rectangle {
     readonly property color divider: Qt.alpha(theme.onSurface, 0.12)
     readonly property var session: ChatSession
 
+    // A screenshot waiting to go with the next message (the capture flow sets it).
+    property string pendingImagePath: ""
+
     signal backRequested()
 
     color: theme.pageBackground
@@ -24,9 +27,12 @@ Rectangle {
     }
 
     function send() {
-        // The session refuses while an answer streams or offline; the text stays.
-        if (ChatSession.send(input.text, ""))
+        // The session refuses while an answer streams or offline; the text and
+        // the screenshot stay.
+        if (ChatSession.send(input.text, page.pendingImagePath)) {
             input.clear()
+            page.pendingImagePath = ""
+        }
     }
 
     Connections {
@@ -212,7 +218,7 @@ Rectangle {
     // "🐾 Pet is typing" with its three dots
     Item {
         id: typingRow
-        anchors.bottom: inputBar.top
+        anchors.bottom: previewStrip.top
         width: parent.width
         height: ChatSession.typing ? 28 : 0
         visible: ChatSession.typing
@@ -232,6 +238,51 @@ Rectangle {
                 running: typingRow.visible
                 anchors.verticalCenter: parent.verticalCenter
             }
+        }
+    }
+
+    // The screenshot that goes with the next message
+    Rectangle {
+        id: previewStrip
+        anchors.bottom: inputBar.top
+        anchors.bottomMargin: visible ? 6 : 0
+        x: 8
+        width: parent.width - 16
+        visible: page.pendingImagePath.length > 0
+        height: visible ? 76 : 0
+        radius: 10
+        color: "#E3F2FD"
+        Row {
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            Image {
+                width: 80
+                height: 60
+                source: page.pendingImagePath.length > 0 ? ChatSession.fileUrl(page.pendingImagePath) : ""
+                sourceSize: Qt.size(160, 120)
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Screenshot attached")
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Screenshot attached")
+                font.family: page.theme.bodyFamily
+                font.pixelSize: 13
+                color: "#1565C0"
+            }
+        }
+        PawletIconButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "close"
+            iconSize: 14
+            iconColor: "#1565C0"
+            accessibleName: qsTr("Remove the screenshot")
+            // The file stays where it is; it only no longer goes with the message.
+            onClicked: page.pendingImagePath = ""
         }
     }
 
