@@ -2,9 +2,8 @@
 
 #include "path_launcher.h"
 
-#include <QSet>
 
-ShortcutListModel::ShortcutListModel(QObject *parent) : QAbstractListModel(parent) {}
+ShortcutListModel::ShortcutListModel(QObject *parent) : KeyedListModel(parent) {}
 
 QString ShortcutListModel::iconFor(const QString &iconName)
 {
@@ -75,67 +74,10 @@ const QuickAccessShortcut *ShortcutListModel::at(int row) const
     return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
 }
 
-int ShortcutListModel::rowOf(qint64 storeId, int from) const
-{
-    for (int row = from; row < m_rows.size(); ++row)
-        if (m_rows[row].storeId == storeId)
-            return row;
-    return -1;
-}
-
 void ShortcutListModel::setShortcuts(const QList<QuickAccessShortcut> &next)
 {
-    removeMissing(next);
-    // Rows before `row` now match `next`; the rest are old rows still shown.
-    for (int row = 0; row < next.size(); ++row) {
-        const int shown = rowOf(next[row].storeId, row);
-        if (shown < 0) {
-            int end = row + 1;
-            while (end < next.size() && rowOf(next[end].storeId, row) < 0)
-                ++end;
-            beginInsertRows({}, row, end - 1);
-            for (int added = row; added < end; ++added)
-                m_rows.insert(added, next[added]);
-            endInsertRows();
-            row = end - 1;
-            continue;
-        }
-        if (shown != row) {
-            beginMoveRows({}, shown, shown, {}, row);
-            m_rows.move(shown, row);
-            endMoveRows();
-        }
-        update(row, next[row]);
-    }
-}
-
-void ShortcutListModel::removeMissing(const QList<QuickAccessShortcut> &next)
-{
-    QSet<qint64> kept;
-    for (const QuickAccessShortcut &shortcut : next)
-        kept.insert(shortcut.storeId);
-    // From the end, one signal per run of neighbouring rows.
-    for (int last = int(m_rows.size()) - 1; last >= 0; --last) {
-        if (kept.contains(m_rows[last].storeId))
-            continue;
-        int first = last;
-        while (first > 0 && !kept.contains(m_rows[first - 1].storeId))
-            --first;
-        beginRemoveRows({}, first, last);
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
-        last = first;
-    }
-}
-
-void ShortcutListModel::update(int row, const QuickAccessShortcut &shortcut)
-{
-    QList<int> roles;
-    for (int role = LabelRole; role <= SubtitleRole; ++role)
-        if (value(m_rows[row], role) != value(shortcut, role))
-            roles << role;
     // The targets themselves are kept even when nothing shown changes: taps open them.
-    m_rows[row] = shortcut;
-    if (!roles.isEmpty())
-        emit dataChanged(index(row), index(row), roles);
+    syncRows(
+        m_rows, next, [](const QuickAccessShortcut &s) { return s.storeId; }, &ShortcutListModel::value, LabelRole,
+        SubtitleRole);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "keyed_list_model.h"
 #include "shortcut.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
 // The shortcuts as QML lists them, in the menu and in the settings section.
 // Setting a new list changes only the rows that differ, so a view keeps its
 // delegates and its scroll position across a reload.
-class ShortcutListModel : public QAbstractListModel
+class ShortcutListModel : public KeyedListModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,9 +49,6 @@ public:
 
 private:
     static QVariant value(const QuickAccessShortcut &shortcut, int role);
-    void removeMissing(const QList<QuickAccessShortcut> &next);
-    int rowOf(qint64 storeId, int from) const;
-    void update(int row, const QuickAccessShortcut &shortcut);
 
     QList<QuickAccessShortcut> m_rows;
 };

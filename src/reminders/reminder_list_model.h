@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "keyed_list_model.h"
+
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +22,7 @@ struct ReminderRow
 // The reminders page's list. A fresh reading of the store reaches the view as the
 // smallest change that turns one list into the other, so pausing one reminder
 // repaints one card and the list keeps its scroll position and its delegates.
-class ReminderListModel : public QAbstractListModel
+class ReminderListModel : public KeyedListModel
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -44,7 +45,7 @@ public:
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -57,7 +58,5 @@ public:
     void show(const QList<ReminderRow> &fresh);
 
 private:
-    void update(int row, const ReminderRow &fresh);
-
     QList<ReminderRow> m_rows;
 };

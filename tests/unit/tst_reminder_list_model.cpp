@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("renamed and resumed")
             << u"1p 2"_s << u"1* 2"_s << QStringList{u"changed 0 title,paused"_s};
         QTest::newRow("middle deleted") << u"1 2 3"_s << u"1 3"_s << QStringList{u"removed 1"_s};
-        QTest::newRow("all deleted") << u"1 2"_s << u""_s << QStringList{u"removed 1"_s, u"removed 0"_s};
+        QTest::newRow("all deleted") << u"1 2"_s << u""_s << QStringList{u"removed 0-1"_s};
         QTest::newRow("first one added") << u""_s << u"1"_s << QStringList{u"inserted 0"_s};
         QTest::newRow("added at the end") << u"1 2"_s << u"1 2 3"_s << QStringList{u"inserted 2"_s};
         QTest::newRow("added in between") << u"1 3"_s << u"1 2 3"_s << QStringList{u"inserted 1"_s};
