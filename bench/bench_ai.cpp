@@ -1,6 +1,8 @@
-// The chat's streaming path: how fast the event-stream parser reads a long
-// recorded answer, and how long a piece takes from the server's write to its
-// hand-over, against the same path with the parsing and hand-over left out.
+// The chat's streaming path: how long the first piece of an answer takes on a
+// new connection and on one an earlier request left open, how fast the
+// event-stream parser reads a long recorded answer, and how long a piece takes
+// from the server's write to its hand-over, against the same path with the
+// parsing and hand-over left out.
 #include "answer_stream.h"
 #include "gemini_body.h"
 #include "gemini_endpoint.h"
@@ -15,6 +17,7 @@
 
 namespace {
 
+constexpr int connectionRounds = 60;
 constexpr int latencySamples = 400;
 constexpr int warmUpSamples = 20; // the first pieces pay for connecting
 
@@ -114,6 +117,59 @@ struct LatencyProbe
     }
 };
 
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// From sending the request to its first piece in hand. The answer is read to
+// its end, as the chat does, which leaves the connection open for the next.
+QCoro::Task<double> firstPieceMicros()
+{
+    QElapsedTimer timer;
+    timer.start();
+    double micros = -1;
+    QCORO_FOREACH(const QString &piece, readAnswer(startExchange()))
+    {
+        if (piece != QLatin1String("Hi!") || micros >= 0)
+            qFatal("bench_ai: unexpected piece %s", qPrintable(piece));
+        micros = double(timer.nsecsElapsed()) / 1000.0;
+    }
+    co_return micros;
+}
+
+struct FirstPieceTimes
+{
+    double processFirst = 0; // the process's first request also starts the network stack
+    double newConnection = 0;
+    double reusedConnection = 0;
+};
+
+// Two requests in a row to a fresh server each round: the first connects, the
+// second finds that connection open.
+QCoro::Task<FirstPieceTimes> firstPieceTimes()
+{
+    FirstPieceTimes times;
+    std::vector<double> first;
+    std::vector<double> second;
+    for (int round = 0; round < connectionRounds; ++round) {
+        FakeGeminiServer server;
+        FakeGeminiServer::Reply reply;
+        reply.steps = {FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("Hi!")))};
+        server.setReply(reply);
+        qputenv(GeminiEndpoint::baseUrlVariable, server.baseUrl().toUtf8());
+        first.push_back(co_await firstPieceMicros());
+        second.push_back(co_await firstPieceMicros());
+        if (server.acceptedConnections() != 1)
+            qFatal("bench_ai: %d connections for two requests", server.acceptedConnections());
+    }
+    times.processFirst = first.front();
+    times.newConnection = median({first.begin() + 1, first.end()});
+    times.reusedConnection = median(second);
+    co_return times;
+}
+
 QCoro::Task<double> handOverMicros()
 {
     LatencyProbe probe;
@@ -144,6 +200,10 @@ QCoro::Task<double> rawReadMicros()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const FirstPieceTimes firstPiece = QCoro::waitFor(firstPieceTimes());
+    report("ai_first_piece_process_first_request", firstPiece.processFirst, "us");
+    report("ai_first_piece_first_request_median", firstPiece.newConnection, "us");
+    report("ai_first_piece_second_request_median", firstPiece.reusedConnection, "us");
     report("ai_sse_parse_throughput", parseMegabytesPerSecond(), "MB/s");
     const double raw = QCoro::waitFor(rawReadMicros());
     const double handOver = QCoro::waitFor(handOverMicros());

@@ -1,5 +1,7 @@
 #include "ai_error_text.h"
 
+#include "gemini_refusal.h"
+
 QString AiErrorText::noApiKey()
 {
     return QStringLiteral("[ERROR] No API key set. Please add your Gemini API key in Settings.");
@@ -8,6 +10,13 @@ QString AiErrorText::noApiKey()
 QString AiErrorText::invalidApiKey()
 {
     return QStringLiteral("[ERROR] Invalid API key. Please check your key in Settings.");
+}
+
+QString AiErrorText::unusableApiKey()
+{
+    return QStringLiteral(
+        "[ERROR] The saved API key contains characters an API key cannot have. Please enter your "
+        "key again in Settings.");
 }
 
 QString AiErrorText::rateLimited()
@@ -30,10 +39,19 @@ QString AiErrorText::somethingWentWrong()
     return QStringLiteral("[ERROR] Something went wrong. Please try again.");
 }
 
+QString AiErrorText::noAnswer(const QString &finishReason, const QString &blockReason)
+{
+    if (!blockReason.isEmpty())
+        return QStringLiteral("[ERROR] The AI returned no answer (blocked: %1).").arg(blockReason);
+    if (!finishReason.isEmpty())
+        return QStringLiteral("[ERROR] The AI returned no answer (finish reason: %1).").arg(finishReason);
+    return QStringLiteral("[ERROR] The AI returned no answer.");
+}
+
 QString AiErrorText::forOutcome(const HttpOutcome &outcome)
 {
     using Kind = HttpOutcome::Kind;
-    if (outcome.kind == Kind::BadStatus && (outcome.status == 401 || outcome.status == 403))
+    if (GeminiRefusal::rejectsKey(outcome))
         return invalidApiKey();
     if (outcome.kind == Kind::BadStatus && outcome.status == 429)
         return rateLimited();

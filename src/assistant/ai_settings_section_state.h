@@ -29,7 +29,9 @@ public:
     bool testSucceeded() const;
 
     Q_INVOKABLE void toggleEditing();
-    // Stores the trimmed text; a blank field does nothing.
+    // Stores the trimmed text; a blank field does nothing. A failed save, a key
+    // the keyring storage refuses included, is told through snackBar and leaves
+    // the row open with the text in it.
     Q_INVOKABLE void saveKey(const QString &text);
     Q_INVOKABLE void testConnection();
     Q_INVOKABLE void loadMaskedKey();

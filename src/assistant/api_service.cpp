@@ -32,6 +32,10 @@ QCoro::AsyncGenerator<QString> AiApiService::streamChat(QList<AiHistoryEntry> hi
         co_yield AiErrorText::noApiKey();
         co_return;
     }
+    if (!SecureKeyStorage::isUsableApiKey(*key.value)) {
+        co_yield AiErrorText::unusableApiKey();
+        co_return;
+    }
     std::optional<QByteArray> screenshot;
     if (!imagePath.isEmpty())
         screenshot = readScreenshot(imagePath);

@@ -33,9 +33,11 @@ public:
     // answer piece by piece as it streams in. Nothing happens (no key read, no
     // file read, no request) until the sequence is first awaited, and a consumer
     // that stops listening cancels the request. Every failure of the service or
-    // the network arrives as one last piece beginning "[ERROR] "; a missing key
-    // as the only piece. Only a keyring that cannot be read, or a screenshot
-    // (`imagePath`, empty for none) that cannot be read, raise AiRequestError.
+    // the network arrives as one last piece beginning "[ERROR] "; a missing key,
+    // or one that cannot be sent (see SecureKeyStorage::isUsableApiKey), as the
+    // only piece, with no request made. Only a keyring that cannot be read, or a
+    // screenshot (`imagePath`, empty for none) that cannot be read, raise
+    // AiRequestError.
     static QCoro::AsyncGenerator<QString> streamChat(QList<AiHistoryEntry> history, QString imagePath = {},
                                                      AiStreamOptions options = {});
 };

@@ -3,6 +3,7 @@
 #include "debug_log.h"
 #include "gemini_body.h"
 #include "gemini_endpoint.h"
+#include "gemini_refusal.h"
 #include "key_storage.h"
 
 namespace {
@@ -28,7 +29,7 @@ QString AiConnectionTest::verdictFor(const HttpOutcome &outcome)
             return QStringLiteral("✓ Connected to %1 successfully!").arg(QLatin1String(GeminiEndpoint::modelId));
         return QStringLiteral("✗ Unexpected status: %1").arg(outcome.status);
     case Kind::BadStatus:
-        if (outcome.status == 401 || outcome.status == 403)
+        if (GeminiRefusal::rejectsKey(outcome))
             return QStringLiteral("✗ Invalid API key — check your Gemini key");
         // A proxy's reason phrase is shown to the user: it must not echo the key back.
         return QStringLiteral("✗ Error %1: %2")
@@ -49,10 +50,15 @@ QCoro::Task<QString> AiConnectionTest::run(AiConnectionTestOptions options)
         co_return connectionFailed(key.error);
     if (!key.value || key.value->isEmpty())
         co_return QStringLiteral("✗ No API key set");
-    HttpExchange exchange(GeminiEndpoint::pingRequest(*key.value), GeminiBody::ping(), options.receiveTimeout);
-    while (!exchange.isFinished()) {
+    if (!SecureKeyStorage::isUsableApiKey(*key.value))
+        co_return QStringLiteral(
+            "✗ The saved API key contains characters an API key cannot have — enter it again");
+    HttpExchange exchange(GeminiEndpoint::pingRequest(*key.value), GeminiBody::ping(),
+                          options.receiveTimeout);
+    // Only a refusal's body may say something the verdict needs; a bounded read
+    // of any body keeps that simple.
+    do {
         co_await exchange.activity();
-        exchange.takeReceived(); // the body says nothing the verdict needs
-    }
+    } while (exchange.gatherBody());
     co_return verdictFor(exchange.outcome());
 }

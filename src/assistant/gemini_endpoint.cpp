@@ -1,6 +1,7 @@
 #include "gemini_endpoint.h"
 
 #include "assistant_log.h"
+#include "key_storage.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ QNetworkRequest jsonPost(const QString &method, const QString &query, const QStr
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     // In a header, not the query: proxies, server logs and crash reports keep URLs.
-    request.setRawHeader("x-goog-api-key", apiKey.toUtf8());
+    // Callers send only keys SecureKeyStorage::isUsableApiKey() accepts, which are Latin-1 throughout.
+    Q_ASSERT(SecureKeyStorage::isUsableApiKey(apiKey));
+    request.setRawHeader("x-goog-api-key", apiKey.toLatin1());
     // Qt sends every header again to wherever a redirect points: followed only
     // within the same origin, so the key never reaches another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);

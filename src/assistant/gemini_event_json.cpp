@@ -2,28 +2,82 @@
 
 namespace {
 
-// Where a value sits on the path to the answer text.
-enum class Path { Off, Root, Candidates, FirstCandidate, Content, Parts, FirstPart, Text };
+// Where a value sits on the paths to what an event says.
+enum class Path
+{
+    Off,
+    Root,
+    Candidates,
+    FirstCandidate,
+    Content,
+    Parts,
+    Part,
+    Text,
+    FinishReason,
+    PromptFeedback,
+    BlockReason,
+};
 
 constexpr int maxDepth = 1024; // as deep as Qt's own reader goes
+
+// The fields of the event a value on `path` decides: a later duplicate member
+// replaces exactly these, whatever it holds.
+void takeOwnFields(Path path, GeminiEvent &found, GeminiEvent &inner)
+{
+    switch (path) {
+    case Path::Candidates:
+        found.text = std::move(inner.text);
+        found.finishReason = std::move(inner.finishReason);
+        break;
+    case Path::Content:
+    case Path::Parts:
+    case Path::Text:
+        found.text = std::move(inner.text);
+        break;
+    case Path::FinishReason:
+        found.finishReason = std::move(inner.finishReason);
+        break;
+    case Path::PromptFeedback:
+    case Path::BlockReason:
+        found.blockReason = std::move(inner.blockReason);
+        break;
+    default:
+        break;
+    }
+}
+
+// Where a string on `path` goes, if anywhere.
+QString *stringField(Path path, GeminiEvent &found)
+{
+    switch (path) {
+    case Path::Text:
+        return &found.text;
+    case Path::FinishReason:
+        return &found.finishReason;
+    case Path::BlockReason:
+        return &found.blockReason;
+    default:
+        return nullptr;
+    }
+}
 
 class Reader
 {
 public:
     explicit Reader(QByteArrayView json) : m_at(json.data()), m_end(json.data() + json.size()) {}
 
-    // Whether the whole input is one JSON value; the text found on the path, if any.
-    bool read(std::optional<QString> &text)
+    // Whether the whole input is one JSON value; what it says, if anything.
+    bool read(GeminiEvent &found)
     {
         skipSpace();
-        if (!value(Path::Root, 0, text))
+        if (!value(Path::Root, 0, found))
             return false;
         skipSpace();
         return m_at == m_end;
     }
 
 private:
-    bool value(Path path, int depth, std::optional<QString> &found)
+    bool value(Path path, int depth, GeminiEvent &found)
     {
         if (m_at == m_end || depth > maxDepth)
             return false;
@@ -33,7 +87,7 @@ private:
         case '[':
             return array(path, depth, found);
         case '"':
-            return string(path == Path::Text ? &found : nullptr);
+            return string(stringField(path, found));
         case 't':
             return literal("true");
         case 'f':
@@ -45,24 +99,28 @@ private:
         }
     }
 
-    // The member of an object on the path that continues it, if any.
+    // The member of an object on a path that continues it, if any.
     static Path memberPath(Path path, QByteArrayView key)
     {
         switch (path) {
         case Path::Root:
-            return key == "candidates" ? Path::Candidates : Path::Off;
+            return key == "candidates"       ? Path::Candidates
+                   : key == "promptFeedback" ? Path::PromptFeedback
+                                             : Path::Off;
         case Path::FirstCandidate:
-            return key == "content" ? Path::Content : Path::Off;
+            return key == "content" ? Path::Content : key == "finishReason" ? Path::FinishReason : Path::Off;
         case Path::Content:
             return key == "parts" ? Path::Parts : Path::Off;
-        case Path::FirstPart:
+        case Path::Part:
             return key == "text" ? Path::Text : Path::Off;
+        case Path::PromptFeedback:
+            return key == "blockReason" ? Path::BlockReason : Path::Off;
         default:
             return Path::Off;
         }
     }
 
-    bool object(Path path, int depth, std::optional<QString> &found)
+    bool object(Path path, int depth, GeminiEvent &found)
     {
         ++m_at;
         skipSpace();
@@ -83,11 +141,10 @@ private:
                 key = unescapedKey;
             }
             const Path next = memberPath(path, key);
-            std::optional<QString> inner;
+            GeminiEvent inner;
             if (!value(next, depth + 1, inner))
                 return false;
-            if (next != Path::Off)
-                found = std::move(inner); // a later duplicate replaces an earlier one
+            takeOwnFields(next, found, inner);
             skipSpace();
             if (consume('}'))
                 return true;
@@ -97,21 +154,23 @@ private:
         }
     }
 
-    bool array(Path path, int depth, std::optional<QString> &found)
+    bool array(Path path, int depth, GeminiEvent &found)
     {
         ++m_at;
         skipSpace();
         if (consume(']'))
             return true;
-        const Path first = path == Path::Candidates ? Path::FirstCandidate
-                           : path == Path::Parts    ? Path::FirstPart
-                                                    : Path::Off;
         for (int index = 0;; ++index) {
-            std::optional<QString> inner;
-            if (!value(index == 0 ? first : Path::Off, depth + 1, inner))
+            const Path element = path == Path::Candidates && index == 0 ? Path::FirstCandidate
+                                 : path == Path::Parts                  ? Path::Part
+                                                                        : Path::Off;
+            GeminiEvent inner;
+            if (!value(element, depth + 1, inner))
                 return false;
-            if (index == 0 && first != Path::Off)
+            if (element == Path::FirstCandidate)
                 found = std::move(inner);
+            else if (element == Path::Part)
+                found.text.append(inner.text); // the answer is every part's text in turn
             skipSpace();
             if (consume(']'))
                 return true;
@@ -151,7 +210,7 @@ private:
         return false;
     }
 
-    bool string(std::optional<QString> *out)
+    bool string(QString *out)
     {
         QByteArrayView contents;
         bool escaped = false;
@@ -265,10 +324,10 @@ private:
 
 } // namespace
 
-std::optional<QString> GeminiEventJson::answerFragment(QByteArrayView payload)
+std::optional<GeminiEvent> GeminiEventJson::read(QByteArrayView payload)
 {
-    std::optional<QString> text;
-    if (!Reader(payload).read(text) || !text || text->isEmpty())
+    GeminiEvent event;
+    if (!Reader(payload).read(event))
         return std::nullopt;
-    return text;
+    return event;
 }

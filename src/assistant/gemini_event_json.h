@@ -4,16 +4,25 @@
 #include <QString>
 #include <optional>
 
-// Reads the one thing Pawlet needs from an event of a streamed answer: the text
-// of the first part of the first candidate. The whole payload is checked as JSON
+// What Pawlet needs from one event of a streamed answer. Each is empty where
+// the payload does not say it: a member on its path is missing, null or of
+// another type, or an array on it is empty.
+struct GeminiEvent
+{
+    QString text;         // every candidates[0].content.parts[*].text, in order, joined
+    QString finishReason; // candidates[0].finishReason
+    QString blockReason;  // promptFeedback.blockReason: the prompt itself was refused
+
+    bool operator==(const GeminiEvent &) const = default;
+};
+
+// Reads an event of a streamed answer. The whole payload is checked as JSON
 // (RFC 8259) in one pass without building a document, which keeps parsing far
 // ahead of any network; a general JSON reader was the bottleneck.
 namespace GeminiEventJson {
 
-// The text at candidates[0].content.parts[0].text, or nothing when the payload
-// is not valid JSON, a member on that path is missing, null or of another type,
-// an array on it is empty, or the text is empty. Of duplicate member names the
+// Nothing when the payload is not valid JSON. Of duplicate member names the
 // last one counts. `payload` must be valid UTF-8.
-std::optional<QString> answerFragment(QByteArrayView payload);
+std::optional<GeminiEvent> read(QByteArrayView payload);
 
 } // namespace GeminiEventJson

@@ -1,6 +1,50 @@
 #include "http_exchange.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QThread>
+
+namespace {
+
+// Cookies would tie one request to the next; the API needs none.
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+
+QPointer<QNetworkAccessManager> sharedManager;
+
+// QNetworkAccessManager may only be used from the thread it was made on, and the
+// client runs on the UI thread alone. The manager goes while the application is
+// still whole: its open TLS connections need it to close.
+QNetworkAccessManager &manager()
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    if (!sharedManager) {
+        sharedManager = new QNetworkAccessManager;
+        sharedManager->setCookieJar(new NoCookies(sharedManager));
+        qAddPostRoutine([] { delete sharedManager; });
+    }
+    return *sharedManager;
+}
+
+// An HTTP status outside 2xx is reported as an error of its own (content,
+// protocol or server error) once the body has arrived whole; anything in the
+// network or proxy ranges, or a broken protocol, means it was cut short.
+bool arrivedWhole(const QNetworkReply &reply)
+{
+    const auto error = reply.error();
+    return reply.isFinished() &&
+           (error == QNetworkReply::NoError ||
+            (error > QNetworkReply::UnknownProxyError && error != QNetworkReply::ProtocolFailure));
+}
+
+} // namespace
 
 void ReplyActivity::await_suspend(std::coroutine_handle<> awaiting)
 {
@@ -18,15 +62,18 @@ void ReplyActivity::disconnect()
     QObject::disconnect(m_finished);
 }
 
-HttpExchange::HttpExchange(QNetworkRequest request, const QByteArray &body, std::chrono::milliseconds receiveTimeout)
-    : m_manager(new QNetworkAccessManager), m_receiveTimeout(receiveTimeout)
+HttpExchange::HttpExchange(QNetworkRequest request, const QByteArray &body,
+                           std::chrono::milliseconds receiveTimeout)
+    : m_receiveTimeout(receiveTimeout)
 {
     request.setTransferTimeout(int(receiveTimeout.count()));
-    m_reply = m_manager->post(request, body);
+    m_reply = manager().post(request, body);
 }
 
 HttpExchange::~HttpExchange()
 {
+    if (!m_reply)
+        return;
     // A bad status is already on its way to an error of its own, which an abort
     // would report a second time; deleting the reply below closes its connection.
     const auto code = status();
@@ -36,8 +83,22 @@ HttpExchange::~HttpExchange()
         m_reply->abort();
     }
     // We may be inside one of the reply's own signals (a consumer that stops
-    // right after a piece), so the reply and its manager go once that returns.
-    m_manager->deleteLater();
+    // right after a piece), so the reply goes once that returns. An unfinished
+    // reply closes its connection then; a finished one has left it for the next.
+    m_reply->deleteLater();
+}
+
+bool HttpExchange::gatherBody()
+{
+    if (m_gatheredTooMuch)
+        return false;
+    m_gathered += takeReceived();
+    if (m_gathered.size() > maxGatheredBody) {
+        m_gathered.clear();
+        m_gatheredTooMuch = true;
+        return false;
+    }
+    return !isFinished();
 }
 
 std::optional<int> HttpExchange::status() const
@@ -58,6 +119,8 @@ HttpOutcome HttpExchange::outcome() const
         outcome.status = *code;
         outcome.statusMessage =
             QString::fromUtf8(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
+        if (!m_gatheredTooMuch && arrivedWhole(*m_reply))
+            outcome.body = m_gathered;
         return outcome;
     }
     const auto error = m_reply->error();

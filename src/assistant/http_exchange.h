@@ -2,11 +2,10 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <chrono>
 #include <coroutine>
 #include <optional>
-
-class QNetworkAccessManager;
 
 // How an HTTP exchange ended, in the terms the user-facing texts need.
 struct HttpOutcome
@@ -19,9 +18,10 @@ struct HttpOutcome
     };
 
     Kind kind = Kind::TransportError;
-    int status = 0;          // Success and BadStatus
-    QString statusMessage;   // BadStatus: the reason phrase, possibly empty
-    QString errorMessage;    // the network layer's own words, for every kind but Success
+    int status = 0;        // Success and BadStatus
+    QString statusMessage; // BadStatus: the reason phrase, possibly empty
+    QString errorMessage;  // the network layer's own words, for every kind but Success
+    QByteArray body;       // BadStatus: the whole body, when it was gathered and arrived whole
 };
 
 // Wakes the awaiting coroutine at the reply's next sign of life: bytes to read or
@@ -48,12 +48,17 @@ private:
     QMetaObject::Connection m_finished;
 };
 
-// One POST on a network access manager of its own, so nothing (cookies, open
-// connections, cached credentials) carries over from one request to the next.
-// Dropping the exchange cancels whatever is still under way.
+// One POST on the process's one network access manager, so a request reuses the
+// connection (and its DNS, TCP and TLS set-up) an earlier one left open. Nothing
+// else carries over: no cookie is kept, and no credentials are ever given. Only
+// the UI thread may make exchanges. Dropping the exchange cancels whatever is
+// still under way, and only that.
 class HttpExchange
 {
 public:
+    // The most of a body gatherBody() keeps.
+    static constexpr qsizetype maxGatheredBody = 64 * 1024;
+
     // Sends at once. `receiveTimeout` bounds the wait for the answer to begin and
     // every silence between two chunks of it; a long answer may take as long as it needs.
     HttpExchange(QNetworkRequest request, const QByteArray &body, std::chrono::milliseconds receiveTimeout);
@@ -64,6 +69,10 @@ public:
     QNetworkReply &reply() const { return *m_reply; }
     // The body bytes received and not yet taken (none once the reply was closed).
     QByteArray takeReceived() const { return m_reply->isOpen() ? m_reply->readAll() : QByteArray(); }
+    // Takes the body bytes received into the gathered body. True while more is
+    // worth awaiting; false once the reply has finished, or the body has grown
+    // beyond maxGatheredBody (it is then dropped and never read further).
+    bool gatherBody();
     ReplyActivity activity() const { return ReplyActivity(m_reply); }
 
     // The status, once the head of the answer has arrived.
@@ -76,9 +85,11 @@ public:
     static bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
 
 private:
-    QNetworkAccessManager *m_manager;
-    QNetworkReply *m_reply;
+    // Gone only when the manager went at the application's end, before this exchange.
+    QPointer<QNetworkReply> m_reply;
     std::chrono::milliseconds m_receiveTimeout;
+    QByteArray m_gathered;
+    bool m_gatheredTooMuch = false;
     // The transfer timeout reports itself exactly like abort(); only this flag
     // tells a cancel of ours from a timeout.
     bool m_cancelled = false;

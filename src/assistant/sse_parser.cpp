@@ -26,12 +26,12 @@ bool isAscii(char c)
     return static_cast<unsigned char>(c) < 0x80;
 }
 
-std::optional<QString> fragmentOf(QByteArrayView payload)
+std::optional<GeminiEvent> eventOf(QByteArrayView payload)
 {
     if (payload.isValidUtf8())
-        return GeminiEventJson::answerFragment(payload);
+        return GeminiEventJson::read(payload);
     // Malformed bytes become U+FFFD; the rest of the line stays readable.
-    return GeminiEventJson::answerFragment(QString::fromUtf8(payload).toUtf8());
+    return GeminiEventJson::read(QString::fromUtf8(payload).toUtf8());
 }
 
 std::optional<SseEvent> interpret(QByteArrayView line)
@@ -47,10 +47,12 @@ std::optional<SseEvent> interpret(QByteArrayView line)
         return std::nullopt;
     const QByteArrayView payload = line.sliced(dataField.size());
     if (payload == doneMarker)
-        return SseEvent{SseEvent::Kind::Done, {}};
-    if (auto text = fragmentOf(payload))
-        return SseEvent{SseEvent::Kind::Piece, std::move(*text)};
-    return std::nullopt;
+        return SseEvent::done();
+    auto event = eventOf(payload);
+    if (!event || (event->text.isEmpty() && event->finishReason.isEmpty() && event->blockReason.isEmpty()))
+        return std::nullopt;
+    return SseEvent{SseEvent::Kind::Piece, std::move(event->text), std::move(event->finishReason),
+                    std::move(event->blockReason)};
 }
 
 } // namespace
@@ -69,7 +71,7 @@ void SseParser::append(QByteArrayView chunk)
 std::optional<SseEvent> SseParser::next()
 {
     if (m_done)
-        return SseEvent{SseEvent::Kind::Done, {}};
+        return SseEvent::done();
     // A line feed byte never occurs inside a multi-byte UTF-8 sequence, so lines
     // can be cut on bytes and decoded whole.
     for (qsizetype lineFeed; (lineFeed = m_pending.indexOf('\n', m_readFrom)) >= 0;) {

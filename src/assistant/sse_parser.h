@@ -10,7 +10,18 @@ struct SseEvent
     enum class Kind { Piece, Done };
 
     Kind kind = Kind::Piece;
-    QString text; // the answer fragment of a Piece
+    // A Piece: its answer fragment, and why the answer ended or never began, as far
+    // as the event says. The text is empty only when a reason is given.
+    QString text;
+    QString finishReason;
+    QString blockReason;
+
+    static SseEvent done()
+    {
+        SseEvent event;
+        event.kind = Kind::Done;
+        return event;
+    }
 
     bool operator==(const SseEvent &) const = default;
 };
@@ -26,8 +37,8 @@ public:
     void append(QByteArrayView chunk);
 
     // The next answer fragment or the end marker, parsing only as far as needed;
-    // nothing while no further complete line is waiting. Lines that carry no
-    // fragment (comments, other fields, malformed JSON, empty text) are skipped.
+    // nothing while no further complete line is waiting. Lines that carry neither
+    // text nor a reason (comments, other fields, malformed JSON, empty text) are skipped.
     // Bytes after the last line feed stay pending: a stream that ends without a
     // final line feed loses that line, as the server never finished it.
     std::optional<SseEvent> next();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QTimer>
+#include <algorithm>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -64,9 +65,22 @@ QCoro::Task<KeyringResult<std::optional<QString>>> SecureKeyStorage::getApiKey()
     co_return result;
 }
 
+bool SecureKeyStorage::isUsableApiKey(QStringView key)
+{
+    return std::all_of(key.begin(), key.end(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return (unit >= 0x20 && unit < 0x7F) || (unit >= 0xA0 && unit <= 0xFF);
+    });
+}
+
 QCoro::Task<KeyringWrite> SecureKeyStorage::saveApiKey(QString key)
 {
     DebugLog::addSecret(key);
+    if (!isUsableApiKey(key))
+        co_return KeyringWrite{QCoreApplication::translate(
+            "SecureKeyStorage",
+            "This key contains characters an API key cannot have (line breaks, other control "
+            "characters, emoji or the like). Paste the key again.")};
     co_return co_await write(QLatin1String(apiKeyEntry), key);
 }
 

@@ -35,6 +35,7 @@ public:
     static constexpr const char *onboardingEntry = "has_completed_onboarding";
 
     static QCoro::Task<KeyringResult<std::optional<QString>>> getApiKey();
+    // Refuses, without touching the keyring, a key that isUsableApiKey() rejects.
     static QCoro::Task<KeyringWrite> saveApiKey(QString key);
     static QCoro::Task<KeyringResult<QString>> getMaskedKey();
     // Dark unless the stored text is exactly "false".
@@ -43,6 +44,11 @@ public:
     // Completed only when the stored text is exactly "true".
     static QCoro::Task<KeyringResult<bool>> hasCompletedOnboarding();
     static QCoro::Task<KeyringWrite> completeOnboarding();
+
+    // Whether the key can travel as an HTTP header value exactly as stored: no
+    // control character (which could end the header and start another) and
+    // nothing beyond Latin-1 (which a header value cannot carry).
+    static bool isUsableApiKey(QStringView key);
 
     // "Not set", "****", or "****" and the last four UTF-16 units.
     static QString maskKey(const std::optional<QString> &key);

@@ -30,13 +30,36 @@ private slots:
         // Keyring jobs run in order, so a blank save that had gone out would show
         // up below as a second snack bar before this one.
 
-        section.saveKey(QStringLiteral("  AIzaSyUnit5678  "));
+        // A line break pasted along at the end is no fault.
+        section.saveKey(QStringLiteral("  AIzaSyUnit5678 \r\n"));
         QTRY_COMPARE(snack.size(), 1);
         QCOMPARE(snack.first().first().toString(), QStringLiteral("API key saved securely ✓"));
         QCOMPARE(section.maskedKey(), QStringLiteral("****5678"));
         QVERIFY(section.keySet());
         QVERIFY(!section.editing());
         QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyUnit5678"));
+    }
+
+    void keyThatCannotBeSentIsRefused()
+    {
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry),
+                            QStringLiteral("AIzaSyEarlier1234"));
+        AiSettingsSectionState section;
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("****1234"));
+        section.toggleEditing();
+        QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
+        QSignalSpy saved(&section, &AiSettingsSectionState::keySaved);
+        section.saveKey(QStringLiteral("AIzaSyNew\r\nX-Injected: yes"));
+        QTRY_COMPARE(snack.size(), 1);
+        QCOMPARE(
+            snack.first().first().toString(),
+            QStringLiteral("This key contains characters an API key cannot have (line breaks, other control "
+                           "characters, emoji or the like). Paste the key again."));
+        QVERIFY(saved.isEmpty()); // the field keeps the text
+        QVERIFY(section.editing());
+        QCOMPARE(section.maskedKey(), QStringLiteral("****1234"));
+        QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyEarlier1234"));
     }
 
     void testWithoutAKeySendsNothing()

@@ -2,6 +2,7 @@
 // format, with the key in the test session's real keyring.
 #include "ai_error_text.h"
 #include "ai_test_helpers.h"
+#include "connection_test.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -147,8 +148,16 @@ private slots:
     {
         FakeGeminiServer elsewhere;
         elsewhere.setReply({200, "OK", "text/event-stream", false, {FakeGeminiServer::send(recordedAnswer)}});
-        m_server->queueReply({307, "Temporary Redirect", "text/plain", false, {}, "/v1beta/moved?alt=sse"});
-        m_server->queueReply({307, "Temporary Redirect", "text/plain", false, {}, elsewhere.baseUrl().toUtf8() + "/x"});
+        // Qt 6.4 now and then sends a POST that met a 307 once more on the same
+        // kept-alive connection, where it would take the next scripted reply;
+        // closing the connection after each redirect keeps the script in order.
+        auto redirectTo = [](const QByteArray &location) {
+            FakeGeminiServer::Reply reply{307, "Temporary Redirect", "text/plain", false, {}, location};
+            reply.closeAfter = true;
+            return reply;
+        };
+        m_server->queueReply(redirectTo("/v1beta/moved?alt=sse"));
+        m_server->queueReply(redirectTo(elsewhere.baseUrl().toUtf8() + "/x"));
         QCOMPARE(chat(), QStringList{AiErrorText::unreachable()});
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_server->requests().last().requestLine, QByteArray("POST /v1beta/moved?alt=sse HTTP/1.1"));
@@ -198,6 +207,30 @@ private slots:
         QTest::newRow("last line without a line feed is lost")
             << QList<S::Step>{S::send(S::event(u"kept"_s) + S::event(u"lost"_s).trimmed())}
             << QStringList{u"kept"_s} << false;
+        QTest::newRow("every part of an event, one piece per event")
+            << QList<S::Step>{S::send(S::candidateEvent({u"Hel"_s, u""_s, u"lo"_s})),
+                              S::send(S::candidateEvent({u" the"_s, u"re"_s}, u"STOP"_s))}
+            << QStringList{u"Hello"_s, u" there"_s} << false;
+        QTest::newRow("text before a SAFETY stop stands alone")
+            << QList<S::Step>{S::send(S::event(u"Well, "_s) + S::candidateEvent({}, u"SAFETY"_s))}
+            << QStringList{u"Well, "_s} << false;
+
+        // An answer without any text says so, never leaving the chat an empty bubble.
+        QTest::newRow("candidate ended by SAFETY, no text")
+            << QList<S::Step>{S::send(S::candidateEvent({}, u"SAFETY"_s))}
+            << QStringList{u"[ERROR] The AI returned no answer (finish reason: SAFETY)."_s} << false;
+        QTest::newRow("only empty texts, then STOP")
+            << QList<S::Step>{S::send(S::candidateEvent({u""_s})),
+                              S::send(S::candidateEvent({u""_s}, u"STOP"_s))}
+            << QStringList{u"[ERROR] The AI returned no answer (finish reason: STOP)."_s} << false;
+        QTest::newRow("prompt blocked")
+            << QList<S::Step>{S::send(S::blockedPromptEvent(u"SAFETY"_s))}
+            << QStringList{u"[ERROR] The AI returned no answer (blocked: SAFETY)."_s} << false;
+        QTest::newRow("empty stream")
+            << QList<S::Step>{} << QStringList{u"[ERROR] The AI returned no answer."_s} << false;
+        QTest::newRow("[DONE] before any text")
+            << QList<S::Step>{S::send(": ping\r\n\r\ndata: [DONE]\r\n\r\n"), S::pause()}
+            << QStringList{u"[ERROR] The AI returned no answer."_s} << true;
     }
 
     void pieces()
@@ -256,6 +289,17 @@ private slots:
         QCOMPARE(chat(), QStringList{piece});
     }
 
+    void badRequest_data() { AiTest::addBadRequestRows(); }
+
+    void badRequest()
+    {
+        QFETCH(QList<FakeGeminiServer::Step>, steps);
+        QFETCH(bool, keyRejected);
+        replyWith(steps, 400, "Bad Request");
+        QCOMPARE(chat({}, {}, AiStreamOptions{std::chrono::seconds(1)}),
+                 QStringList{keyRejected ? AiErrorText::invalidApiKey() : AiErrorText::unreachable()});
+    }
+
     void timeouts_data()
     {
         using S = FakeGeminiServer;
@@ -305,6 +349,62 @@ private slots:
         AiTest::storeMissingKey();
         QCOMPARE(chat({{u"user"_s, u"Hi"_s}}), QStringList{AiErrorText::noApiKey()});
         QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void unusableKeyIsNeverSent_data() { TestKeyring::addUnusableKeyRows(); }
+
+    void unusableKeyIsNeverSent()
+    {
+        QFETCH(QString, key);
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), key); // as another program might
+        QCOMPARE(chat({{u"user"_s, u"Hi"_s}}), QStringList{AiErrorText::unusableApiKey()});
+        QCOMPARE(m_server->acceptedConnections(), 0);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void requestsShareOneConnection()
+    {
+        QCOMPARE(chat().join(QString()), recordedText);
+        m_server->queueReply({200, "OK", "application/json", false, {FakeGeminiServer::send("{}")}});
+        QVERIFY(AiConnectionTest::isSuccess(QCoro::waitFor(AiConnectionTest::run())));
+        QCOMPARE(chat().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 3);
+        QCOMPARE(m_server->acceptedConnections(), 1);
+    }
+
+    void cookiesAreNeverSentBack()
+    {
+        FakeGeminiServer::Reply reply{
+            200, "OK", "text/event-stream", false, {FakeGeminiServer::send(recordedAnswer)}};
+        reply.headers = {{"Set-Cookie", "session=tracked; Path=/"},
+                         {"Set-Cookie", "NID=7; Path=/; Max-Age=3600"}};
+        m_server->setReply(reply);
+        chat();
+        chat();
+        QCOMPARE(m_server->requests().size(), 2);
+        QVERIFY(!m_server->requests().last().hasHeader("cookie"));
+        QCOMPARE(m_server->acceptedConnections(), 1); // so nothing but the cookie jar stood in the way
+    }
+
+    void cancellingOneLeavesTheOtherAlone()
+    {
+        replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"first"_s)), FakeGeminiServer::pause(),
+                   FakeGeminiServer::send(FakeGeminiServer::event(u" second"_s))});
+        auto twoAtOnce = [](FakeGeminiServer &server) -> QCoro::Task<QStringList> {
+            std::optional<QCoro::AsyncGenerator<QString>> dropped = AiApiService::streamChat({});
+            auto kept = AiApiService::streamChat({});
+            const QString droppedFirst = *co_await dropped->begin();
+            auto it = co_await kept.begin();
+            QStringList pieces{droppedFirst, *it};
+            dropped.reset(); // cancels that request while the other is under way
+            server.resume();
+            for (co_await ++it; it != kept.end(); co_await ++it)
+                pieces.append(*it);
+            co_return pieces;
+        };
+        QCOMPARE(QCoro::waitFor(twoAtOnce(*m_server)), (QStringList{u"first"_s, u"first"_s, u" second"_s}));
+        QCOMPARE(m_server->acceptedConnections(), 2);
+        QTRY_COMPARE(m_server->openConnections(), 1); // the kept one's, left open for the next request
     }
 
     void unreadableScreenshotFailsTheSequence()

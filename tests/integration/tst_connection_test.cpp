@@ -66,6 +66,17 @@ private slots:
         QCOMPARE(AiConnectionTest::isSuccess(result), success);
     }
 
+    void badRequest_data() { AiTest::addBadRequestRows(); }
+
+    void badRequest()
+    {
+        QFETCH(QList<FakeGeminiServer::Step>, steps);
+        QFETCH(bool, keyRejected);
+        m_server->setReply({400, "Bad Request", "application/json", false, steps});
+        QCOMPARE(run(std::chrono::seconds(1)), keyRejected ? u"✗ Invalid API key — check your Gemini key"_s
+                                                           : u"✗ Error 400: Bad Request"_s);
+    }
+
     void silentServerTimesOut()
     {
         m_server->setReply({200, "OK", "application/json", true, {}});
@@ -91,6 +102,16 @@ private slots:
         AiTest::storeMissingKey();
         QCOMPARE(run(), u"✗ No API key set"_s);
         QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void unusableKeyIsNeverSent_data() { TestKeyring::addUnusableKeyRows(); }
+
+    void unusableKeyIsNeverSent()
+    {
+        QFETCH(QString, key);
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), key);
+        QCOMPARE(run(), u"✗ The saved API key contains characters an API key cannot have — enter it again"_s);
+        QCOMPARE(m_server->acceptedConnections(), 0);
     }
 
     void reasonPhraseNeverShowsTheKey()

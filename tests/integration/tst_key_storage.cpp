@@ -33,8 +33,9 @@ private slots:
         QTest::newRow("3 chars") << QStringLiteral("abc") << QStringLiteral("****");
         QTest::newRow("exactly 4") << QStringLiteral("abcd") << QStringLiteral("****abcd");
         QTest::newRow("10 chars") << QStringLiteral("AIzaSy1234") << QStringLiteral("****1234");
-        QTest::newRow("emoji counts as two units") << QStringLiteral("key-xy😀") << QStringLiteral("****xy😀");
-        QTest::newRow("kept exactly, spaces included") << QStringLiteral(" AIza key ") << QStringLiteral("****key ");
+        QTest::newRow("kept exactly, spaces included")
+            << QStringLiteral(" AIza key ") << QStringLiteral("****key ");
+        QTest::newRow("Latin-1 letters") << QStringLiteral("AIza-clé") << QStringLiteral("****-clé");
     }
 
     void savedKeyAndItsMask()
@@ -46,6 +47,27 @@ private slots:
         QVERIFY(stored.value.has_value()); // an empty key is still a key, not "nothing"
         QCOMPARE(*stored.value, key);
         QCOMPARE(QCoro::waitFor(SecureKeyStorage::getMaskedKey()).value, masked);
+    }
+
+    void maskCountsUtf16Units()
+    {
+        // Only another program could have stored this key: Pawlet refuses to (see below).
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QStringLiteral("key-xy😀"));
+        QCOMPARE(QCoro::waitFor(SecureKeyStorage::getMaskedKey()).value, QStringLiteral("****xy😀"));
+    }
+
+    void unusableKeyIsRefused_data() { TestKeyring::addUnusableKeyRows(); }
+
+    void unusableKeyIsRefused()
+    {
+        QFETCH(QString, key);
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QStringLiteral("AIzaSyEarlier"));
+        const KeyringWrite written = QCoro::waitFor(SecureKeyStorage::saveApiKey(key));
+        QVERIFY(written.failed());
+        QVERIFY2(
+            written.error.startsWith(QStringLiteral("This key contains characters an API key cannot have")),
+            qPrintable(written.error));
+        QCOMPARE(QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyEarlier"));
     }
 
     void keyIsOneEntryUnderPawlet()

@@ -38,6 +38,40 @@ inline void storeMissingKey()
         TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QString());
 }
 
+// What a 400 may carry: only the service's API_KEY_INVALID, whole, names the key.
+inline QByteArray keyInvalidBody(const QByteArray &reason = "API_KEY_INVALID", const QByteArray &padding = {})
+{
+    return "{\"error\":{\"code\":400,\"message\":\"API key not valid. Please pass a valid API key." +
+           padding +
+           "\",\"status\":\"INVALID_ARGUMENT\",\"details\":[{\"@type\":\"type.googleapis.com/"
+           "google.rpc.ErrorInfo\","
+           "\"reason\":\"" +
+           reason +
+           "\",\"domain\":\"googleapis.com\",\"metadata\":{\"service\":"
+           "\"generativelanguage.googleapis.com\"}},{\"@type\":\"type.googleapis.com/"
+           "google.rpc.LocalizedMessage\","
+           "\"locale\":\"en-US\",\"message\":\"API key not valid. Please pass a valid API key.\"}]}}";
+}
+
+// Rows of 400 bodies and whether each says the key was refused.
+inline void addBadRequestRows()
+{
+    using S = FakeGeminiServer;
+    QTest::addColumn<QList<S::Step>>("steps");
+    QTest::addColumn<bool>("keyRejected");
+    const QByteArray body = keyInvalidBody();
+    QTest::newRow("API_KEY_INVALID") << QList<S::Step>{S::send(body)} << true;
+    QTest::newRow("API_KEY_INVALID in small chunks")
+        << S::split(body, {1, 40, 41, 200, body.size() - 1}) << true;
+    QTest::newRow("another reason") << QList<S::Step>{S::send(keyInvalidBody("FIELD_VIOLATION"))} << false;
+    QTest::newRow("not JSON") << QList<S::Step>{S::send("<html>API_KEY_INVALID</html>")} << false;
+    QTest::newRow("cut short") << QList<S::Step>{S::send(body.left(body.size() - 3)), S::close()} << false;
+    QTest::newRow("stalls mid-body") << QList<S::Step>{S::send(body.left(body.size() - 3)), S::pause()}
+                                     << false;
+    const QByteArray huge = keyInvalidBody("API_KEY_INVALID", QByteArray(64 * 1024, 'x'));
+    QTest::newRow("longer than is read") << S::split(huge, {1000}) << false;
+}
+
 // Every request of this process goes to `server`.
 inline void pointAt(const FakeGeminiServer &server)
 {

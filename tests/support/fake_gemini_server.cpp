@@ -83,17 +83,44 @@ QString FakeGeminiServer::baseUrl() const
     return QStringLiteral("%1://127.0.0.1:%2").arg(tls ? QLatin1String("https") : QLatin1String("http")).arg(m_server->serverPort());
 }
 
+namespace {
+
+// Shaped like the service's own events, metadata included.
+QByteArray dataEvent(QJsonObject payload)
+{
+    payload.insert(QStringLiteral("usageMetadata"), QJsonObject{{QStringLiteral("promptTokenCount"), 93},
+                                                                {QStringLiteral("totalTokenCount"), 104}});
+    payload.insert(QStringLiteral("modelVersion"), QStringLiteral("gemini-2.5-flash"));
+    return "data: " + QJsonDocument(payload).toJson(QJsonDocument::Compact) + "\r\n\r\n";
+}
+
+} // namespace
+
 QByteArray FakeGeminiServer::event(const QString &text)
 {
-    // Shaped like the service's own events, metadata included.
-    const QJsonObject part{{QStringLiteral("text"), text}};
-    const QJsonObject content{{QStringLiteral("parts"), QJsonArray{part}}, {QStringLiteral("role"), QStringLiteral("model")}};
-    const QJsonObject candidate{{QStringLiteral("content"), content}, {QStringLiteral("index"), 0}};
-    const QJsonObject usage{{QStringLiteral("promptTokenCount"), 93}, {QStringLiteral("totalTokenCount"), 104}};
-    const QJsonObject payload{{QStringLiteral("candidates"), QJsonArray{candidate}},
-                              {QStringLiteral("usageMetadata"), usage},
-                              {QStringLiteral("modelVersion"), QStringLiteral("gemini-2.5-flash")}};
-    return "data: " + QJsonDocument(payload).toJson(QJsonDocument::Compact) + "\r\n\r\n";
+    return candidateEvent({text});
+}
+
+QByteArray FakeGeminiServer::candidateEvent(const QStringList &partTexts, const QString &finishReason)
+{
+    QJsonObject candidate{{QStringLiteral("index"), 0}};
+    if (!partTexts.isEmpty()) {
+        QJsonArray parts;
+        for (const QString &text : partTexts)
+            parts.append(QJsonObject{{QStringLiteral("text"), text}});
+        candidate.insert(
+            QStringLiteral("content"),
+            QJsonObject{{QStringLiteral("parts"), parts}, {QStringLiteral("role"), QStringLiteral("model")}});
+    }
+    if (!finishReason.isEmpty())
+        candidate.insert(QStringLiteral("finishReason"), finishReason);
+    return dataEvent({{QStringLiteral("candidates"), QJsonArray{candidate}}});
+}
+
+QByteArray FakeGeminiServer::blockedPromptEvent(const QString &blockReason)
+{
+    return dataEvent(
+        {{QStringLiteral("promptFeedback"), QJsonObject{{QStringLiteral("blockReason"), blockReason}}}});
 }
 
 QList<FakeGeminiServer::Step> FakeGeminiServer::split(const QByteArray &body, const QList<qsizetype> &cuts)
@@ -124,6 +151,10 @@ void FakeGeminiServer::resume()
 void FakeGeminiServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        ++m_accepted;
+        // Each Send goes out at once: on a reused connection Nagle's algorithm
+        // would hold a chunk back for the client's delayed acknowledgement.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_connections.insert(socket, Connection{});
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -139,10 +170,15 @@ void FakeGeminiServer::onReadyRead(QTcpSocket *socket)
     const auto found = m_connections.find(socket);
     if (found == m_connections.end())
         return;
-    Connection &connection = *found;
-    connection.received += socket->readAll();
+    found->received += socket->readAll();
+    takeRequest(socket);
+}
+
+void FakeGeminiServer::takeRequest(QTcpSocket *socket)
+{
+    Connection &connection = m_connections[socket];
     if (connection.nextStep >= 0)
-        return; // one request per connection; anything more is ignored
+        return; // the next request waits until this one's reply is through
     const qsizetype headEnd = connection.received.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return;
@@ -158,11 +194,14 @@ void FakeGeminiServer::onReadyRead(QTcpSocket *socket)
         if (name == "content-length")
             contentLength = value.toLongLong();
     }
-    if (connection.received.size() < headEnd + 4 + contentLength)
+    const qsizetype requestEnd = headEnd + 4 + contentLength;
+    if (connection.received.size() < requestEnd)
         return;
     request.body = connection.received.mid(headEnd + 4, contentLength);
+    connection.received.remove(0, requestEnd);
     m_requests.append(request);
     connection.reply = m_queued.isEmpty() ? m_reply : m_queued.takeFirst();
+    connection.keepAlive = request.header("connection").toLower() != "close" && !connection.reply.closeAfter;
     connection.nextStep = 0;
     emit requestReceived();
     answer(socket);
@@ -176,7 +215,12 @@ void FakeGeminiServer::answer(QTcpSocket *socket)
     socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n" +
                   "Content-Type: " + reply.contentType + "\r\n" +
                   (reply.location.isEmpty() ? QByteArray() : "Location: " + reply.location + "\r\n") +
-                  "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+                  "Transfer-Encoding: chunked\r\n");
+    for (const auto &[name, value] : reply.headers)
+        socket->write(name + ": " + value + "\r\n");
+    if (reply.closeAfter)
+        socket->write("Connection: close\r\n");
+    socket->write("\r\n");
     runSteps(socket);
 }
 
@@ -202,7 +246,13 @@ void FakeGeminiServer::runSteps(QTcpSocket *socket)
             break;
         }
     }
-    connection.nextStep = steps.size() + 1;
     socket->write("0\r\n\r\n");
-    socket->disconnectFromHost();
+    if (!connection.keepAlive) {
+        connection.nextStep = steps.size() + 1;
+        socket->disconnectFromHost();
+        return;
+    }
+    // Persistent, like the service: the connection waits for the next request.
+    connection.nextStep = -1;
+    takeRequest(socket);
 }

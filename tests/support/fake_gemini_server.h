@@ -12,10 +12,11 @@
 class QTcpSocket;
 
 // A stand-in for the Gemini REST API on 127.0.0.1 (a free port), speaking the
-// real wire format: HTTP/1.1, the answer as chunked text/event-stream. Each
-// request gets the scripted reply: chunks sent as written (so a test chooses
-// where the body is cut), pauses held until resume(), a connection closed in
-// the middle. It records what every request carried.
+// real wire format: HTTP/1.1 with persistent connections, the answer as chunked
+// text/event-stream. Each request gets the scripted reply: chunks sent as
+// written (so a test chooses where the body is cut), pauses held until
+// resume(), a connection closed in the middle. It records what every request
+// carried and counts the connections it accepted.
 class FakeGeminiServer : public QObject
 {
     Q_OBJECT
@@ -35,7 +36,9 @@ public:
         QByteArray contentType = "text/event-stream";
         bool silent = false; // read the request, never answer
         QList<Step> steps;
-        QByteArray location = {}; // sent as the Location header, for redirects
+        QByteArray location = {};                              // sent as the Location header, for redirects
+        QList<std::pair<QByteArray, QByteArray>> headers = {}; // any further header lines
+        bool closeAfter = false; // "Connection: close" and the connection ends with the reply
     };
 
     struct Request
@@ -65,6 +68,7 @@ public:
     void queueReply(Reply reply) { m_queued.append(std::move(reply)); }
     const QList<Request> &requests() const { return m_requests; }
     int openConnections() const { return int(m_connections.size()); }
+    int acceptedConnections() const { return m_accepted; }
 
     // Continues every reply held at a Pause.
     void resume();
@@ -75,6 +79,11 @@ public:
     static Step close() { return {Step::Kind::Close, {}}; }
     // One event as the service sends it: "data: {candidates…}" and a blank line.
     static QByteArray event(const QString &text);
+    // An event whose candidate has one part per text (none: no content at all),
+    // and a finish reason when one is given.
+    static QByteArray candidateEvent(const QStringList &partTexts, const QString &finishReason = {});
+    // The one event of an answer to a prompt the service refused to answer.
+    static QByteArray blockedPromptEvent(const QString &blockReason);
     // `body` cut at the given byte offsets, each piece one Send.
     static QList<Step> split(const QByteArray &body, const QList<qsizetype> &cuts);
 
@@ -88,11 +97,14 @@ private:
     {
         QByteArray received;
         qsizetype nextStep = -1; // -1: request still coming in
+        bool keepAlive = true;   // false once the client asked to close after this request
         Reply reply;
     };
 
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
+    // Takes the next request off the connection once it has arrived whole.
+    void takeRequest(QTcpSocket *socket);
     void answer(QTcpSocket *socket);
     void runSteps(QTcpSocket *socket);
 
@@ -101,4 +113,5 @@ private:
     QList<Reply> m_queued;
     QList<Request> m_requests;
     QHash<QTcpSocket *, Connection> m_connections;
+    int m_accepted = 0;
 };

@@ -46,6 +46,21 @@ inline void preset(const QString &entry, const QString &value)
     QCOMPARE(runJob(job), QKeychain::NoError);
 }
 
+// Keys that are never stored or sent: each would end the header that carries
+// the key early, or cannot be a header value at all.
+inline void addUnusableKeyRows()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("CR LF and a header after it") << QStringLiteral("AIzaSyTest\r\nX-Injected: yes");
+    QTest::newRow("LF") << QStringLiteral("AIzaSy\nTest");
+    QTest::newRow("trailing LF") << QStringLiteral("AIzaSyTest\n");
+    QTest::newRow("tab") << QStringLiteral("AIzaSy\tTest");
+    QTest::newRow("DEL") << QStringLiteral("AIzaSy\x7fTest");
+    QTest::newRow("C1 next line") << QStringLiteral("AIzaSy\u0085Test");
+    QTest::newRow("beyond Latin-1") << QStringLiteral("AIzaSy\u0100Test");
+    QTest::newRow("emoji") << QStringLiteral("AIzaSy🐾Test");
+}
+
 inline bool harnessRunning()
 {
     return qEnvironmentVariableIsSet("PAWLET_TEST_SERVICES");

@@ -1,5 +1,6 @@
-// The answer text of one event payload: RFC 8259 JSON checked in one pass, the
-// text taken from candidates[0].content.parts[0].text.
+// What one event payload says: RFC 8259 JSON checked in one pass, the text
+// joined from candidates[0].content.parts[*].text, and the reasons an answer
+// ended or never began.
 #include "gemini_event_json.h"
 
 #include <QJsonArray>
@@ -18,6 +19,8 @@ class TestSseEventJson : public QObject
 private slots:
     void fragment_data();
     void fragment();
+    void reasons_data();
+    void reasons();
     // Every one-byte change of realistic payloads reads as Qt's JSON reader reads it.
     void agreesWithQtOnEveryMutation();
 };
@@ -26,20 +29,40 @@ namespace {
 
 using Fragment = std::optional<QString>;
 
-// The same question asked of Qt's general JSON reader.
-Fragment byDocument(const QByteArray &payload)
+// The answer text, where there is any.
+Fragment textOf(QByteArrayView payload)
+{
+    const auto event = GeminiEventJson::read(payload);
+    if (!event || event->text.isEmpty())
+        return std::nullopt;
+    return event->text;
+}
+
+// The same questions asked of Qt's general JSON reader.
+std::optional<GeminiEvent> byDocument(const QByteArray &payload)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    if (error.error != QJsonParseError::NoError)
         return std::nullopt;
-    const QJsonArray candidates = document.object().value("candidates"_L1).toArray();
-    const QJsonArray parts =
-        candidates.first().toObject().value("content"_L1).toObject().value("parts"_L1).toArray();
-    const QJsonValue text = parts.first().toObject().value("text"_L1);
-    if (!text.isString() || text.toString().isEmpty())
-        return std::nullopt;
-    return text.toString();
+    GeminiEvent event;
+    const QJsonObject root = document.object();
+    const QJsonObject candidate = root.value("candidates"_L1).toArray().first().toObject();
+    const QJsonArray parts = candidate.value("content"_L1).toObject().value("parts"_L1).toArray();
+    for (const QJsonValue &part : parts)
+        event.text += part.toObject().value("text"_L1).toString();
+    event.finishReason = candidate.value("finishReason"_L1).toString();
+    event.blockReason = root.value("promptFeedback"_L1).toObject().value("blockReason"_L1).toString();
+    return event;
+}
+
+QByteArray describe(const std::optional<GeminiEvent> &event)
+{
+    if (!event)
+        return "not JSON";
+    return QStringLiteral("text \"%1\", finish \"%2\", block \"%3\"")
+        .arg(event->text, event->finishReason, event->blockReason)
+        .toUtf8();
 }
 
 // Qt's reader takes an unknown escape such as \i as the letter itself; JSON
@@ -61,6 +84,9 @@ const QList<QByteArray> seeds{
     R"("finishReason": "STOP","index": 0}],"usageMetadata": {"promptTokenCount": 93,"totalTokenCount": 104},)"
     R"("modelVersion": "gemini-2.5-flash","flags": [true, false, null, -12]})",
     R"({"candidates":[{"content":{"parts":[{"text":"a"},{"text":"b"}]}},{"content":{}}]})",
+    R"({"candidates":[{"content":{"parts":[{"text":"x","thought":false},{"inline_data":{}},{"text":"y"}]},)"
+    R"("finishReason":"SAFETY","safetyRatings":[{"category":"HARM","probability":"HIGH"}]}],)"
+    R"("promptFeedback":{"blockReason":"OTHER","safetyRatings":[]}})",
 };
 
 } // namespace
@@ -98,6 +124,17 @@ void TestSseEventJson::fragment_data()
     QTest::newRow("no exponent digits") << wrap(R"("x","n":1e+)") << Fragment();
     QTest::newRow("lone minus") << wrap(R"("x","n":-)") << Fragment();
     QTest::newRow("top-level array") << QByteArray(R"([{"candidates":[]}])") << Fragment();
+    QTest::newRow("every part, in order")
+        << wrap(R"("a"},{"inline_data":{"data":"AAAA"}},{"text":null},{"text":"b")") << Fragment(u"ab"_s);
+    QTest::newRow("later duplicate of one part")
+        << wrap(R"("a","text":"A"},{"text":"b")") << Fragment(u"Ab"_s);
+    QTest::newRow("later duplicate of the parts")
+        << QByteArray(R"({"candidates":[{"content":{"parts":[{"text":"a"}],"parts":[{"text":"b"}]}}]})")
+        << Fragment(u"b"_s);
+    QTest::newRow("other candidates ignored")
+        << QByteArray(
+               R"({"candidates":[{"content":{"parts":[{"text":"a"}]}},{"content":{"parts":[{"text":"z"}]}}]})")
+        << Fragment(u"a"_s);
     QTest::newRow("too deep") << wrap(R"("x","deep":)" + QByteArray(2000, '[') + QByteArray(2000, ']'))
                               << Fragment();
 }
@@ -106,7 +143,45 @@ void TestSseEventJson::fragment()
 {
     QFETCH(QByteArray, payload);
     QFETCH(Fragment, fragment);
-    QCOMPARE(GeminiEventJson::answerFragment(payload), fragment);
+    QCOMPARE(textOf(payload), fragment);
+}
+
+void TestSseEventJson::reasons_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("finishReason");
+    QTest::addColumn<QString>("blockReason");
+    QTest::newRow("finished with text")
+        << QByteArray(R"({"candidates":[{"content":{"parts":[{"text":"x"}]},"finishReason":"STOP"}]})")
+        << u"STOP"_s << QString();
+    QTest::newRow("finished without content")
+        << QByteArray(R"({"candidates":[{"finishReason":"SAFETY","index":0}]})") << u"SAFETY"_s << QString();
+    QTest::newRow("prompt blocked")
+        << QByteArray(R"({"promptFeedback":{"blockReason":"SAFETY","safetyRatings":[]},"usageMetadata":{}})")
+        << QString() << u"SAFETY"_s;
+    QTest::newRow("only the first candidate's")
+        << QByteArray(R"({"candidates":[{"index":0},{"finishReason":"SAFETY"}]})") << QString() << QString();
+    QTest::newRow("not a string")
+        << QByteArray(R"({"candidates":[{"finishReason":3}],"promptFeedback":{"blockReason":{}}})")
+        << QString() << QString();
+    QTest::newRow("in the wrong place")
+        << QByteArray(
+               R"({"finishReason":"STOP","candidates":[{"blockReason":"SAFETY"}],"blockReason":"OTHER"})")
+        << QString() << QString();
+    QTest::newRow("later duplicate of the candidates")
+        << QByteArray(R"({"candidates":[{"finishReason":"SAFETY"}],"candidates":[{"index":0}]})") << QString()
+        << QString();
+}
+
+void TestSseEventJson::reasons()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, finishReason);
+    QFETCH(QString, blockReason);
+    const auto event = GeminiEventJson::read(payload);
+    QVERIFY(event);
+    QCOMPARE(event->finishReason, finishReason);
+    QCOMPARE(event->blockReason, blockReason);
 }
 
 void TestSseEventJson::agreesWithQtOnEveryMutation()
@@ -115,7 +190,7 @@ void TestSseEventJson::agreesWithQtOnEveryMutation()
     // those are pinned down by the table above instead.
     const QByteArray replacements = "\"\\,:[]{}ntx ";
     for (const QByteArray &seed : seeds) {
-        QCOMPARE(GeminiEventJson::answerFragment(seed), byDocument(seed));
+        QCOMPARE(describe(GeminiEventJson::read(seed)), describe(byDocument(seed)));
         for (qsizetype at = 0; at < seed.size(); ++at) {
             QList<QByteArray> variants{QByteArray(seed).remove(at, 1), seed.left(at)};
             for (char c : replacements)
@@ -123,7 +198,10 @@ void TestSseEventJson::agreesWithQtOnEveryMutation()
             for (const QByteArray &variant : std::as_const(variants)) {
                 if (!variant.isValidUtf8() || hasUnknownEscape(variant))
                     continue;
-                QVERIFY2(GeminiEventJson::answerFragment(variant) == byDocument(variant), variant.constData());
+                const auto ours = GeminiEventJson::read(variant);
+                const auto qts = byDocument(variant);
+                QVERIFY2(ours == qts,
+                         (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());
             }
         }
     }

@@ -82,11 +82,16 @@ private slots:
                                  "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":null}]}}]}\n" +
                                  "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"\"}]}}]}\n" + eventLine("ok")}
             << QStringList{u"ok"_s} << false;
-        QTest::newRow("only the first part of the first candidate")
-            << QList<QByteArray>{QByteArray("data: {\"candidates\":[{\"content\":{\"parts\":[{\"inline\":1},{\"text\":\"late\"}]}}]}\n") +
-                                 "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"first\"},{\"text\":\"second\"}]}},"
-                                 "{\"content\":{\"parts\":[{\"text\":\"other\"}]}}]}\n"}
-            << QStringList{u"first"_s} << false;
+        const QByteArray textAfterAnotherPart =
+            R"(data: {"candidates":[{"content":{"parts":[{"inline":1},{"text":"late"}]}}]})"
+            "\n";
+        const QByteArray twoPartsTwoCandidates =
+            R"(data: {"candidates":[{"content":{"parts":[{"text":"first"},)"
+            R"({"text":" second"}]}},{"content":{"parts":[{"text":"other"}]}}]})"
+            "\n";
+        QTest::newRow("every part of the first candidate only")
+            << QList<QByteArray>{textAfterAnotherPart + twoPartsTwoCandidates}
+            << QStringList{u"late"_s, u"first second"_s} << false;
         QTest::newRow("last line without a line feed is lost")
             << QList<QByteArray>{eventLine("kept") + eventLine("lost").trimmed()} << QStringList{u"kept"_s} << false;
         QTest::newRow("emoji split between chunks comes out whole")
@@ -127,9 +132,20 @@ private slots:
     {
         SseParser parser;
         parser.append("data: [DONE]\n");
-        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Done, {}}));
+        QCOMPARE(parser.next(), SseEvent::done());
         parser.append(eventLine("late"));
-        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Done, {}}));
+        QCOMPARE(parser.next(), SseEvent::done());
+    }
+
+    // An event without text still tells why the answer ended or never began.
+    void reasonsWithoutText()
+    {
+        SseParser parser;
+        parser.append(QByteArray("data: {\"candidates\":[{\"finishReason\":\"SAFETY\"}]}\r\n\r\n") +
+                      "data: {\"promptFeedback\":{\"blockReason\":\"OTHER\"}}\r\n\r\n");
+        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, u"SAFETY"_s, {}}));
+        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, {}, u"OTHER"_s}));
+        QCOMPARE(parser.next(), std::nullopt);
     }
 };
 
