@@ -156,6 +156,14 @@
         <source>Copy answer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Screenshot attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatePickerPopup</name>
@@ -443,6 +451,10 @@ Tap + to add one!</source>
     <name>SecureKeyStorage</name>
     <message>
         <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key contains characters an API key cannot have (line breaks, other control characters, emoji or the like). Paste the key again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
