@@ -251,8 +251,9 @@ private slots:
         // What came stands and the sequence ends. Qt 6.4 reports the unfinished
         // chunked body as an error only when the close arrives with the last bytes;
         // when it comes later the body reads as complete.
-        QVERIFY2(pieces == QStringList{u"partial"_s} || pieces == (QStringList{u"partial"_s, AiErrorText::unreachable()}),
-                 qPrintable(pieces.join(u'|')));
+        const QStringList cut{u"partial"_s};
+        const QStringList cutAndTold{u"partial"_s, AiErrorText::unreachable()};
+        QVERIFY2(pieces == cut || pieces == cutAndTold, qPrintable(pieces.join(u'|')));
     }
 
     void sameTextWhereverTheAnswerIsCut()
