@@ -7,22 +7,8 @@
 
 #include <QtTest>
 
-namespace {
-
-void clickAt(const QPoint &p, const QString &button = QStringLiteral("1"))
-{
-    PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                            QStringLiteral("click"), button});
-}
-
-void click(const QString &role, const QString &name)
-{
-    const QPoint at = AtSpi::control(role, name);
-    QVERIFY2(!at.isNull(), qPrintable(name));
-    clickAt(at);
-}
-
-} // namespace
+using AtSpi::click;
+using AtSpi::clickAt;
 
 class TestAiSettings : public QObject
 {

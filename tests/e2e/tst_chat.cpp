@@ -16,17 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void clickAt(const QPoint &p, const QString &button = u"1"_s)
-{
-    PawletProcess::xdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y()), u"click"_s, button});
-}
-
-void click(const QString &role, const QString &name)
-{
-    const QPoint at = AtSpi::control(role, name);
-    QVERIFY2(!at.isNull(), qPrintable(name));
-    clickAt(at);
-}
+using AtSpi::click;
+using AtSpi::clickAt;
 
 QStringList storedTexts(const PawletProcess &pawlet)
 {

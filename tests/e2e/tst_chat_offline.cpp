@@ -61,8 +61,7 @@ private slots:
         pawlet.start();
         const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
-        const QPoint pet = PawletProcess::windowGeometry(window).center();
-        PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y()), u"click"_s, u"1"_s});
+        AtSpi::clickAt(PawletProcess::windowGeometry(window).center());
 
         QVERIFY(!AtSpi::control(u"alert"_s, offlineText).isNull());
         QVERIFY(!AtSpi::control(u"label"_s, u"An earlier question"_s).isNull());

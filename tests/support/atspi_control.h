@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pawlet_process.h"
+
 #include <QPoint>
 #include <QProcess>
 #include <QtTest>
@@ -21,6 +23,21 @@ inline QPoint control(const QString &role, const QString &name, int waitSeconds 
     if (tool.exitCode() != 0 || xy.size() != 2)
         return {};
     return {xy[0].toInt(), xy[1].trimmed().toInt()};
+}
+
+// A real click at a point on screen: button "1" left, "3" right, "5" wheel down.
+inline void clickAt(const QPoint &at, const QString &button = QStringLiteral("1"))
+{
+    PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                            QStringLiteral("click"), button});
+}
+
+// A real click at the centre of a showing control; the calling test fails when none appears.
+inline void click(const QString &role, const QString &name)
+{
+    const QPoint at = control(role, name);
+    QVERIFY2(!at.isNull(), qPrintable(name));
+    clickAt(at);
 }
 
 } // namespace AtSpi
