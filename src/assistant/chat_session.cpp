@@ -146,11 +146,9 @@ ChatSession::Pump ChatSession::pump(Exchange *exchange)
             grow(*piece);
             co_await ++piece;
         }
-    } catch (const AiRequestError &error) {
-        // The keyring or the screenshot could not be read: said where the answer goes.
-        if (!exchange->abandoned)
-            grow(QStringLiteral("[ERROR] ") + error.message());
     } catch (const std::exception &error) {
+        // The keyring or the screenshot could not be read (AiRequestError, whose
+        // what() is its message), or worse: said where the answer goes.
         if (!exchange->abandoned)
             grow(QStringLiteral("[ERROR] ") + QString::fromUtf8(error.what()));
     }
@@ -235,12 +233,11 @@ void ChatSession::clearHistory()
     m_answerRow = -1;
     try {
         ChatStore().clear();
+        // A failed clear deleted nothing: the list stays as the store has it.
+        m_messages.clear();
     } catch (const StoreError &error) {
         emit errorOccurred(error.message());
-        m_messages.reset(ChatStore().all());
-        return;
     }
-    m_messages.clear();
     if (wasTyping)
         emit typingChanged();
 }

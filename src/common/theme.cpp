@@ -1,9 +1,8 @@
 #include "theme.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
-
-#include <QFontDatabase>
 #include <QQmlEngine>
 
 namespace {
