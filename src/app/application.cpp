@@ -50,7 +50,7 @@ int Application::run(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Pawlet"));
     QApplication::setApplicationDisplayName(QStringLiteral("Pawlet AI"));
     QApplication::setApplicationVersion(QStringLiteral(PAWLET_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("pawlet"));
+    QApplication::setDesktopFileName(QStringLiteral(PAWLET_APP_ID));
     // The user's language where Pawlet has a catalogue for it; English otherwise.
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(), QStringLiteral("pawlet"), QStringLiteral("_"), QStringLiteral(":/i18n")))

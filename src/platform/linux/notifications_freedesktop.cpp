@@ -13,7 +13,7 @@ const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 // The name of the installed desktop file and icon, so the desktop can group the
 // notifications under the program and show its icon.
-const QString appId = QStringLiteral("pawlet");
+const QString appId = QStringLiteral(PAWLET_APP_ID);
 const QString defaultAction = QStringLiteral("default");
 // Start-up awaits the capabilities: a server that hangs must not hold it up long.
 constexpr int capabilitiesTimeoutMs = 3000;
