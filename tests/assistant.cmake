@@ -24,3 +24,4 @@ pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/
     LINKS pawlet_assistant pawlet_common DEPENDS pawlet
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)
 pawlet_test(tst_capture_file LABEL unit SOURCES unit/tst_capture_file.cpp LINKS pawlet_assistant)
+pawlet_test(tst_capture_flow LABEL unit SOURCES unit/tst_capture_flow.cpp LINKS pawlet_assistant)

@@ -28,6 +28,10 @@ CaptureFile::Written CaptureFile::writePng(const QImage &image, const QString &f
 {
     if (image.isNull())
         return {{}, failed(QStringLiteral("the picture is empty"))};
+    // Qt names no folder (an empty path) when TMPDIR points nowhere: the file
+    // would land in the root folder.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {{}, failed(QStringLiteral("there is no temporary folder"))};
     QString error;
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString path = pathFor(folder, ms + attempt);

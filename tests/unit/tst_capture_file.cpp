@@ -94,11 +94,20 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(u"nowhere"_s)));
     }
 
+    void anUnwritableFolderIsToldNotHidden_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << u"/nonexistent-folder-for-pawlet-tests"_s;
+        // What Qt names as the temporary folder when TMPDIR points nowhere:
+        // never the root folder.
+        QTest::newRow("no folder") << QString();
+    }
     void anUnwritableFolderIsToldNotHidden()
     {
-        const CaptureFile::Written written =
-            CaptureFile::writePng(pattern(), u"/nonexistent-folder-for-pawlet-tests"_s, 42);
+        QFETCH(QString, folder);
+        const CaptureFile::Written written = CaptureFile::writePng(pattern(), folder, 42);
         QCOMPARE(written.path, QString());
+        QVERIFY(!QFile::exists(CaptureFile::pathFor(folder, 42)));
         QVERIFY2(written.error.startsWith(u"The screenshot could not be saved: "_s), qPrintable(written.error));
     }
 };
