@@ -25,3 +25,5 @@ pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)
 pawlet_test(tst_capture_file LABEL unit SOURCES unit/tst_capture_file.cpp LINKS pawlet_assistant)
 pawlet_test(tst_capture_flow LABEL unit SOURCES unit/tst_capture_flow.cpp LINKS pawlet_assistant)
+pawlet_test(tst_capture LABEL e2e SOURCES e2e/tst_capture.cpp support/fake_gemini_server.cpp
+    support/fake_gemini_server.h support/pawlet_process.h LINKS pawlet_assistant DEPENDS pawlet)

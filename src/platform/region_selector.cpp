@@ -34,7 +34,9 @@ void drawLabel(QPainter &painter, const QString &text, QPoint at, const QRect &b
 
 RegionSelector::RegionSelector(const QImage &frozen, QScreen *screen) : m_frozen(frozen)
 {
-    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Above everything, the always-on-top pet and other programs' popups
+    // included, without waiting for the window manager to agree.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     setTitle(QCoreApplication::translate("RegionSelector", "Select a screen region"));
     setCursor(Qt::CrossCursor);
     if (screen) {
@@ -103,12 +105,13 @@ void RegionSelector::paintEvent(QPaintEvent *)
 void RegionSelector::exposeEvent(QExposeEvent *event)
 {
     QRasterWindow::exposeEvent(event);
-    // Esc and Enter must reach the overlay even if the window manager keeps the
-    // focus elsewhere.
+    // A window the window manager does not manage is never given the focus:
+    // the grabs bring it Esc, Enter and the drag.
     if (isExposed() && !m_grabbed) {
         m_grabbed = true;
         requestActivate();
         setKeyboardGrabEnabled(true);
+        setMouseGrabEnabled(true);
     }
 }
 
@@ -175,6 +178,7 @@ void RegionSelector::finish(bool confirmed)
         return;
     m_done = true;
     setKeyboardGrabEnabled(false);
+    setMouseGrabEnabled(false);
     hide();
     emit finished(confirmed);
 }
