@@ -47,6 +47,8 @@ private slots:
         QCOMPARE(modeOf(written.path), mode_t(0600));
         QImageReader reader(written.path);
         QCOMPARE(reader.format(), QByteArray("png"));
+        // Compressed: a stored screenshot of a 4K screen would pass the API's size limit.
+        QVERIFY2(QFileInfo(written.path).size() < 64 * 40 * 3 / 4, qPrintable(QString::number(QFileInfo(written.path).size())));
         const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(back, pattern());
     }
