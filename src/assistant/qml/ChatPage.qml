@@ -493,6 +493,8 @@ Rectangle {
         id: menuItem
         property string iconName
         Accessible.name: text
+        indicator: null
+        arrow: null
         contentItem: Row {
             spacing: 10
             PawletIcon {

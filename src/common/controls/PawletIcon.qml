@@ -33,7 +33,7 @@ Text {
         "person": "\u{1F464}",
         "offline": "\u{1F4F5}",
         "attach": "\u{1F4CE}",
-        "monitor": "\u{1F5A5}",
+        "monitor": "\u{1F5B5}",
         "crop": "\u26F6",
         "timer": "\u23F1",
         "no-entry": "\u26D4",
