@@ -2,3 +2,8 @@
 pawlet_test(tst_startup LABEL e2e SOURCES e2e/tst_startup.cpp support/pawlet_process.h support/temp_store.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet)
 pawlet_test(tst_single_instance LABEL unit SOURCES unit/tst_single_instance.cpp LINKS pawlet_app)
+pawlet_test(tst_display_session LABEL unit SOURCES unit/tst_display_session.cpp LINKS pawlet_app)
+pawlet_test(tst_no_display LABEL e2e SOURCES e2e/tst_no_display.cpp DEPENDS pawlet)
+# A GNOME Wayland session: headless mutter with XWayland.
+pawlet_test(tst_wayland_session LABEL e2e SOURCES e2e/tst_wayland_session.cpp support/pawlet_process.h
+    LINKS pawlet_config pawlet_common DEPENDS pawlet WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-mutter.sh)

@@ -3,6 +3,7 @@
 #include "animation_state.h"
 #include "app_log.h"
 #include "config_store.h"
+#include "display_session.h"
 #include "fonts.h"
 #include "key_storage.h"
 #include "notification_manager.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -45,6 +47,10 @@ int Application::run(int argc, char **argv)
 {
     // Every line the program (or Qt) logs is blanked of secrets from the first one on.
     DebugLog::install();
+    if (const std::optional<QString> refused = DisplaySession::prepare(argc, argv)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*refused));
+        return 1;
+    }
     chooseRenderer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pawlet"));

@@ -40,13 +40,18 @@ public:
     }
 
     void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
+    // Leaves the Qt platform to pawlet's own choice instead of forcing xcb.
+    void letPawletChoosePlatform() { m_forceXcb = false; }
 
     void start()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(m_extraEnv);
         env.insert(QStringLiteral("HOME"), home());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (m_forceXcb)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        else if (!m_extraEnv.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         process.setProcessEnvironment(env);
         process.start();
         QVERIFY(process.waitForStarted());
@@ -62,7 +67,8 @@ public:
     static QString findWindow(const QString &titlePattern)
     {
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern});
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), titlePattern});
         search.waitForFinished();
         return QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
     }
@@ -88,7 +94,8 @@ public:
         const auto s = size.match(out);
         if (!p.hasMatch() || !s.hasMatch())
             return {};
-        return QRect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(), s.captured(2).toInt());
+        return QRect(p.captured(1).toInt(), p.captured(2).toInt(), s.captured(1).toInt(),
+                     s.captured(2).toInt());
     }
 
     // The pet's window, once it is shown.
@@ -115,6 +122,7 @@ public:
 private:
     QTemporaryDir homeDir;
     QString m_home;
+    bool m_forceXcb = true;
     QProcessEnvironment m_extraEnv;
     QByteArray errorOutput;
 };
