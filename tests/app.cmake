@@ -2,3 +2,4 @@
 pawlet_test(tst_startup LABEL e2e SOURCES e2e/tst_startup.cpp support/pawlet_process.h support/temp_store.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet)
 pawlet_test(tst_single_instance LABEL unit SOURCES unit/tst_single_instance.cpp LINKS pawlet_app)
+pawlet_test(tst_app_icon LABEL unit SOURCES unit/tst_app_icon.cpp LINKS pawlet_app)
