@@ -7,6 +7,10 @@ set_tests_properties(tst_desktop_metadata PROPERTIES LABELS unit)
 
 # The .deb built, inspected, installed, started and removed (root only: it
 # installs into this machine). Exit status 77 is a skip, with the reason printed.
+# A package carries the plain build, so the sanitizer build has no such test.
+if(PAWLET_SANITIZE)
+    return()
+endif()
 get_target_property(qmlimportscanner Qt6::qmlimportscanner IMPORTED_LOCATION)
 add_test(NAME tst_package
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/tst_package.sh

@@ -8,7 +8,7 @@ QIcon applicationIcon()
     // followed; a run from the build folder, or a desktop whose theme lacks it,
     // gets the same picture from the resources, in every rendered size.
     QIcon bundled;
-    const QDir sizes(QStringLiteral(":/icons"));
+    const QDir sizes(QStringLiteral(":/app_icon"));
     for (const QString &file : sizes.entryList({QStringLiteral("*.png")}, QDir::Files))
         bundled.addFile(sizes.filePath(file));
     return QIcon::fromTheme(QStringLiteral(PAWLET_APP_ID), bundled);

@@ -16,6 +16,7 @@ installed() { [[ $(dpkg-query -W -f='${db:Status-Status}' pawlet 2>/dev/null) ==
 [[ -n ${PAWLET_TEST_SERVICES:-} ]] || fail "run inside tests/support/session.sh"
 ((EUID == 0)) || skip "installing a package needs root (CI runs the tests as root)"
 ! installed || skip "a pawlet package is already installed on this machine; the test leaves it alone"
+[[ ! -e /usr/bin/pawlet ]] || skip "/usr/bin/pawlet exists outside any package; the test leaves it alone"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/package.XXXXXX")
 pid=
