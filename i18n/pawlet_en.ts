@@ -71,6 +71,56 @@
     </message>
 </context>
 <context>
+    <name>CaptureFile</name>
+    <message>
+        <source>The screenshot could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CapturePermissionDialog</name>
+    <message>
+        <source>📸 Screen Capture Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet wants to capture </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a selected region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This happens once, right now, only because you asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is never automatic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It never runs silently in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image is sent directly to the AI API and stored locally only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChatPage</name>
     <message>
         <source>Back</source>
@@ -164,6 +214,26 @@
         <source>Remove the screenshot</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Screen capture failed. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen capture in progress…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatePickerPopup</name>
@@ -248,6 +318,17 @@
     </message>
     <message>
         <source>No actions configured — edit in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegionSelector</name>
+    <message>
+        <source>Select a screen region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag to select a region. Enter or releasing the mouse confirms, Esc cancels.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

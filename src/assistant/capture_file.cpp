@@ -19,6 +19,12 @@ QString failed(const QString &why)
 
 } // namespace
 
+int CaptureFile::pngQualityFor(int zlibLevel)
+{
+    // Qt computes the level as (100 - quality) * 9 / 91, rounding down.
+    return 100 - (zlibLevel * 91 + 8) / 9;
+}
+
 QString CaptureFile::pathFor(const QString &folder, qint64 ms)
 {
     return folder + QStringLiteral("/capture_") + QString::number(ms) + QStringLiteral(".png");
@@ -28,6 +34,10 @@ CaptureFile::Written CaptureFile::writePng(const QImage &image, const QString &f
 {
     if (image.isNull())
         return {{}, failed(QStringLiteral("the picture is empty"))};
+    // Qt names no folder (an empty path) when TMPDIR points nowhere: the file
+    // would land in the root folder.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return {{}, failed(QStringLiteral("there is no temporary folder"))};
     QString error;
     for (int attempt = 0; attempt < maxAttempts; ++attempt) {
         const QString path = pathFor(folder, ms + attempt);
@@ -38,8 +48,10 @@ CaptureFile::Written CaptureFile::writePng(const QImage &image, const QString &f
             return {{}, failed(error)};
         }
         QImageWriter writer(file.get(), "png");
-        // Sent once and read by a machine: fast compression beats small files.
-        writer.setCompression(1);
+        // Sent once and read by a machine: the fastest zlib level is as quick as
+        // none and ten times smaller (bench_capture), well inside the API's size
+        // limit even for a 4K screen.
+        writer.setQuality(pngQualityFor(1));
         if (!writer.write(image)) {
             const QString why = writer.errorString();
             file->remove();

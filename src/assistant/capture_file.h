@@ -19,6 +19,10 @@ struct Written
     QString error; // in the program's words, on failure
 };
 
+// Qt's PNG writer takes the zlib level as a "quality" from 0 to 100 (its
+// compression setting is ignored); this is the quality that gives `level`.
+int pngQualityFor(int zlibLevel);
+
 // Writes `image` as a PNG to a new file named from `ms`. A name that already
 // exists (a file, a folder, a link someone placed) is never reused or followed:
 // the next millisecond's name is taken instead.

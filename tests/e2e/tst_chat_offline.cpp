@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString offlineText = u"No internet connection — AI chat requires connection. History still available."_s;
+const QString offlineText =
+    u"No internet connection — AI chat requires connection. History still available."_s;
 
 // Sets the stand-in's state: connected (70, full connectivity 4) or not (20, none 1).
 void setNetwork(bool connected)
@@ -21,10 +22,10 @@ void setNetwork(bool connected)
     for (const auto &[method, value] : {std::pair{u"SetGlobalConnectionState"_s, connected ? 70 : 20},
                                         std::pair{u"SetConnectivity"_s, connected ? 4 : 1}}) {
         QProcess send;
-        send.start(u"dbus-send"_s, {u"--system"_s, u"--print-reply"_s, u"--dest=org.freedesktop.NetworkManager"_s,
-                                    u"/org/freedesktop/NetworkManager"_s,
-                                    u"org.freedesktop.DBus.Mock."_s + method,
-                                    u"uint32:"_s + QString::number(value)});
+        send.start(u"dbus-send"_s,
+                   {u"--system"_s, u"--print-reply"_s, u"--dest=org.freedesktop.NetworkManager"_s,
+                    u"/org/freedesktop/NetworkManager"_s, u"org.freedesktop.DBus.Mock."_s + method,
+                    u"uint32:"_s + QString::number(value)});
         QVERIFY(send.waitForFinished());
         QCOMPARE(send.exitCode(), 0);
     }
@@ -65,6 +66,9 @@ private slots:
 
         QVERIFY(!AtSpi::control(u"alert"_s, offlineText).isNull());
         QVERIFY(!AtSpi::control(u"label"_s, u"An earlier question"_s).isNull());
+        // Nothing can be sent offline, so nothing is captured: the paper clip opens no menu.
+        AtSpi::click(u"push button"_s, u"Attach screenshot"_s);
+        QVERIFY(AtSpi::control(u"menu item"_s, u"Full Screen"_s, 2).isNull());
 
         setNetwork(true);
         // The strip goes once the desktop reports the network back.

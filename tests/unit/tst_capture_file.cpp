@@ -47,6 +47,8 @@ private slots:
         QCOMPARE(modeOf(written.path), mode_t(0600));
         QImageReader reader(written.path);
         QCOMPARE(reader.format(), QByteArray("png"));
+        // Compressed: a stored screenshot of a 4K screen would pass the API's size limit.
+        QVERIFY2(QFileInfo(written.path).size() < 64 * 40 * 3 / 4, qPrintable(QString::number(QFileInfo(written.path).size())));
         const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(back, pattern());
     }
@@ -94,11 +96,20 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(u"nowhere"_s)));
     }
 
+    void anUnwritableFolderIsToldNotHidden_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << u"/nonexistent-folder-for-pawlet-tests"_s;
+        // What Qt names as the temporary folder when TMPDIR points nowhere:
+        // never the root folder.
+        QTest::newRow("no folder") << QString();
+    }
     void anUnwritableFolderIsToldNotHidden()
     {
-        const CaptureFile::Written written =
-            CaptureFile::writePng(pattern(), u"/nonexistent-folder-for-pawlet-tests"_s, 42);
+        QFETCH(QString, folder);
+        const CaptureFile::Written written = CaptureFile::writePng(pattern(), folder, 42);
         QCOMPARE(written.path, QString());
+        QVERIFY(!QFile::exists(CaptureFile::pathFor(folder, 42)));
         QVERIFY2(written.error.startsWith(u"The screenshot could not be saved: "_s), qPrintable(written.error));
     }
 };

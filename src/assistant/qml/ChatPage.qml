@@ -40,6 +40,14 @@ Rectangle {
         function onErrorOccurred(message) { snackBar.show(message) }
     }
 
+    CaptureFlow {
+        id: captureFlow
+        window: page.Window.window
+        // A second capture replaces the first; the first file stays on disk.
+        onCaptured: path => page.pendingImagePath = path
+        onFailed: snackBar.show(qsTr("Screen capture failed. Please try again."), 4000)
+    }
+
     // Header
     Rectangle {
         id: header
@@ -94,6 +102,34 @@ Rectangle {
         id: strips
         anchors.top: header.bottom
         width: parent.width
+
+        Rectangle {
+            objectName: "capturingBanner"
+            visible: ChatSession.capturing
+            width: parent.width
+            height: 28
+            color: "#C62828"
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: "white"
+                }
+                Text {
+                    text: qsTr("Screen capture in progress…")
+                    font.family: page.theme.bodyFamily
+                    font.pixelSize: 12
+                    font.bold: true
+                    color: "white"
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+            }
+        }
 
         Rectangle {
             visible: !ChatSession.online
@@ -306,9 +342,44 @@ Rectangle {
             width: parent.width - 16
             spacing: 6
 
+            PawletIconButton {
+                id: attachButton
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "attach"
+                iconSize: 20
+                iconColor: page.theme.onSurface
+                enabled: ChatSession.online
+                accessibleName: qsTr("Attach screenshot")
+                ToolTip.visible: hovered
+                ToolTip.text: accessibleName
+                onClicked: attachMenu.open()
+
+                Menu {
+                    id: attachMenu
+                    y: -height
+                    background: Rectangle {
+                        implicitWidth: 180
+                        radius: 8
+                        color: page.theme.surface
+                        border.width: 1
+                        border.color: page.divider
+                    }
+                    AttachMenuItem {
+                        text: qsTr("Full Screen")
+                        iconName: "monitor"
+                        onTriggered: captureFlow.request(CaptureFlow.FullScreen)
+                    }
+                    AttachMenuItem {
+                        text: qsTr("Select Region")
+                        iconName: "crop"
+                        onTriggered: captureFlow.request(CaptureFlow.Region)
+                    }
+                }
+            }
+
             ScrollView {
                 id: inputScroll
-                width: inputRow.width - sendButton.width - inputRow.spacing
+                width: inputRow.width - attachButton.width - sendButton.width - 2 * inputRow.spacing
                 // One to three lines, then it scrolls.
                 height: Math.min(Math.max(input.implicitHeight, 40), 3 * input.font.pixelSize * 1.4 + 20)
                 anchors.verticalCenter: parent.verticalCenter
@@ -410,8 +481,41 @@ Rectangle {
         }
     }
 
+    CapturePermissionDialog {
+        flow: captureFlow
+    }
+
     PawletSnackBar {
         id: snackBar
+    }
+
+    component AttachMenuItem: MenuItem {
+        id: menuItem
+        property string iconName
+        Accessible.name: text
+        indicator: null
+        arrow: null
+        contentItem: Row {
+            spacing: 10
+            PawletIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: menuItem.iconName
+                size: 18
+                color: page.theme.onSurface
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: menuItem.text
+                font.family: page.theme.bodyFamily
+                font.pixelSize: 14
+                color: page.theme.onSurface
+            }
+        }
+        background: Rectangle {
+            implicitWidth: 180
+            implicitHeight: 40
+            color: menuItem.highlighted ? Qt.alpha(page.theme.onSurface, 0.08) : "transparent"
+        }
     }
 
     component TypingDots: Row {

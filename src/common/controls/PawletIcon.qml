@@ -31,7 +31,14 @@ Text {
         "stop": "\u25A0",
         "copy": "\u29C9",
         "person": "\u{1F464}",
-        "offline": "\u{1F4F5}"
+        "offline": "\u{1F4F5}",
+        "attach": "\u{1F4CE}",
+        "monitor": "\u{1F5B5}",
+        "crop": "\u26F6",
+        "timer": "\u23F1",
+        "no-entry": "\u26D4",
+        "eye-off": "\u{1F441}",
+        "check": "\u2713"
     })
     // Two of the symbols read best as bold monospaced text.
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"
@@ -46,4 +53,15 @@ Text {
     verticalAlignment: Text.AlignVCenter
     // The name goes on the control that holds the icon, not on the glyph.
     Accessible.ignored: true
+
+    // No symbol font has a crossed-out eye: the stroke is drawn over the eye.
+    Rectangle {
+        visible: icon.name === "eye-off"
+        anchors.centerIn: parent
+        width: Math.max(1.5, icon.size / 10)
+        height: icon.size * 1.1
+        radius: width / 2
+        rotation: -45
+        color: icon.color
+    }
 }
