@@ -26,6 +26,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # The build folder is already built (scripts/test builds first): cpack only
 # installs it into a staging tree, strips the binary and reads its libraries.
