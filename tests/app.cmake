@@ -7,3 +7,4 @@ pawlet_test(tst_no_display LABEL e2e SOURCES e2e/tst_no_display.cpp DEPENDS pawl
 # A GNOME Wayland session: headless mutter with XWayland.
 pawlet_test(tst_wayland_session LABEL e2e SOURCES e2e/tst_wayland_session.cpp support/pawlet_process.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-mutter.sh)
+pawlet_test(tst_app_icon LABEL unit SOURCES unit/tst_app_icon.cpp LINKS pawlet_app)

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "animation_state.h"
+#include "app_icon.h"
 #include "app_log.h"
 #include "config_store.h"
 #include "display_session.h"
@@ -57,6 +58,7 @@ int Application::run(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Pawlet AI"));
     QApplication::setApplicationVersion(QStringLiteral(PAWLET_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(PAWLET_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     // The user's language where Pawlet has a catalogue for it; English otherwise.
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(), QStringLiteral("pawlet"), QStringLiteral("_"), QStringLiteral(":/i18n")))
