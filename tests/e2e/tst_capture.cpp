@@ -76,8 +76,14 @@ class TestCapture : public QObject
 
     void startCapture(const QString &kind)
     {
-        click(u"push button"_s, u"Attach screenshot"_s);
-        click(u"menu item"_s, kind);
+        // The page may still be sliding in: a click that opened no menu is made again.
+        QPoint item;
+        for (int attempt = 0; attempt < 3 && item.isNull(); ++attempt) {
+            click(u"push button"_s, u"Attach screenshot"_s);
+            item = AtSpi::control(u"menu item"_s, kind, 3);
+        }
+        QVERIFY2(!item.isNull(), qPrintable(kind));
+        AtSpi::clickAt(item);
         QVERIFY(!AtSpi::control(u"label"_s, kind == u"Full Screen"
                                                 ? u"Pawlet wants to capture the full screen."_s
                                                 : u"Pawlet wants to capture a selected region."_s)
@@ -112,6 +118,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         AtSpi::clickAt(PawletProcess::windowGeometry(window).center());
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(420, 600), 10000);
+        QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
     }
 
     void cleanupTestCase() { TestKeyring::removeAll(); }
