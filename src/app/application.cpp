@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include "animation_state.h"
+#include "app_actions.h"
 #include "app_log.h"
+#include "command_line.h"
 #include "config_store.h"
 #include "fonts.h"
 #include "key_storage.h"
@@ -10,6 +12,7 @@
 #include "single_instance.h"
 #include "storage.h"
 #include "store_error.h"
+#include "system_setup.h"
 #include "theme.h"
 #include "window_service.h"
 
@@ -45,6 +48,8 @@ int Application::run(int argc, char **argv)
 {
     // Every line the program (or Qt) logs is blanked of secrets from the first one on.
     DebugLog::install();
+    if (const std::optional<int> answered = CommandLine::handleEarly(argc, argv))
+        return *answered;
     chooseRenderer();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pawlet"));
@@ -59,6 +64,8 @@ int Application::run(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Our controls are drawn from the theme on the Basic templates.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (const std::optional<int> answered = CommandLine::handle(QCoreApplication::arguments()))
+        return *answered;
 
     Application application;
     QMetaObject::invokeMethod(
@@ -78,6 +85,7 @@ bool Application::becomeTheOnlyInstance()
         m_instance->listen(true);
     }
     connect(m_instance, &SingleInstance::showRequested, &WindowService::instance(), &WindowService::showAndFocus);
+    connect(m_instance, &SingleInstance::quitRequested, this, &Application::exitCompletely);
     return true;
 }
 
@@ -97,6 +105,7 @@ QCoro::Task<void> Application::start()
         co_return;
     }
 
+    co_await SystemSetup::prepare();
     co_await SystemNotificationManager::instance().init();
     // A click on a notification brings the pet to the front.
     connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
@@ -131,21 +140,39 @@ void Application::createWindow()
     }
     WindowService &service = WindowService::instance();
     service.attach(window);
+    SystemSetup::attach(window, [this] { exitCompletely(); });
+    connect(&AppActions::instance(), &AppActions::quitRequested, this, &Application::exitCompletely,
+            Qt::UniqueConnection);
     startReminders();
     service.applyStartOptions(m_onboardingCompleted, m_config.size);
     // Once the window exists: put it in place (the stored one only after the
     // onboarding; a first run stays centred), show it and give it the focus.
     const std::optional<QPoint> position = m_onboardingCompleted ? storedPosition(m_config) : std::nullopt;
-    QTimer::singleShot(0, &service, [&service, position] { service.showAt(position); });
+    QTimer::singleShot(0, &service, [&service, position] {
+        service.showAt(position);
+        SystemSetup::showTray();
+    });
 }
 
 void Application::startReminders()
 {
     // The reminder worker starts with the pet window and lives as long as the
     // program; a firing becomes a notification, then the pet's reaction.
-    auto *alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
-                                      this);
-    alerts->start();
+    m_alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
+                                  this);
+    m_alerts->start();
+}
+
+void Application::exitCompletely()
+{
+    // Writes on this thread are whole by the time the event loop turns; the
+    // worker's check (and its write) is let finish before its thread ends.
+    if (QQuickWindow *window = WindowService::instance().window())
+        window->hide();
+    if (m_alerts)
+        m_alerts->stop();
+    PAWLET_LOG(lcApp) << QStringLiteral("Pawlet exits");
+    QCoreApplication::exit(0);
 }
 
 void Application::stopWithError(const QString &message)
