@@ -1,2 +1,13 @@
 # The global hotkey, the tray and the start at log-in.
 pawlet_test(tst_hotkey_text LABEL unit SOURCES unit/tst_hotkey_text.cpp LINKS pawlet_system)
+
+# The Windows sources of the platform layer, compiled (syntax and types only)
+# with mingw-w64 against the Qt and QCoro headers installed here.
+add_test(NAME windows_sources_compile
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/check-windows-sources.sh ${PROJECT_SOURCE_DIR}/src/platform
+        "$<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>"
+        "$<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>"
+        "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
+        "$<TARGET_PROPERTY:QCoro6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
+    COMMAND_EXPAND_LISTS)
+set_tests_properties(windows_sources_compile PROPERTIES LABELS windows TIMEOUT 300)

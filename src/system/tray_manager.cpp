@@ -2,7 +2,10 @@
 
 #include "tray_icon.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QSystemTrayIcon>
+#include <utility>
 
 SystemTrayManager &SystemTrayManager::instance()
 {
@@ -23,19 +26,24 @@ void SystemTrayManager::init()
 {
     if (m_icon)
         return;
-    QAction *show = m_menu.addAction(tr("Show AI Pet"));
+    m_menu = new QMenu();
+    QAction *show = m_menu->addAction(tr("Show AI Pet"));
     show->setObjectName(QStringLiteral("show_window"));
     connect(show, &QAction::triggered, this, &SystemTrayManager::showRequested);
-    m_menu.addSeparator();
-    QAction *exit = m_menu.addAction(tr("Exit completely"));
+    m_menu->addSeparator();
+    QAction *exit = m_menu->addAction(tr("Exit completely"));
     exit->setObjectName(QStringLiteral("exit_app"));
     connect(exit, &QAction::triggered, this, &SystemTrayManager::exitRequested);
 
-    m_icon = new QSystemTrayIcon(trayIcon(), this);
-    m_icon->setContextMenu(&m_menu);
+    m_icon = new QSystemTrayIcon(trayIcon());
+    m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit showRequested();
     });
     m_icon->show();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        delete std::exchange(m_icon, nullptr);
+        delete std::exchange(m_menu, nullptr);
+    });
 }

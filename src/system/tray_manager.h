@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QMenu>
 #include <QObject>
 
+class QMenu;
 class QSystemTrayIcon;
 
 // Pawlet's icon in the desktop's tray (StatusNotifierItem where a host listens
@@ -30,6 +30,8 @@ signals:
 private:
     SystemTrayManager();
 
+    // Widgets: they must go before the application object does, not with this
+    // process-wide instance.
     QSystemTrayIcon *m_icon = nullptr;
-    QMenu m_menu;
+    QMenu *m_menu = nullptr;
 };

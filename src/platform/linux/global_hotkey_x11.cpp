@@ -30,12 +30,16 @@ X11GlobalHotkey::X11GlobalHotkey(xcb_connection_t *connection)
     : m_connection(connection), m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // The connection closes with the application object, perhaps before this
+    // (process-wide) service goes: let go while it is still open.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &X11GlobalHotkey::ungrab);
 }
 
 X11GlobalHotkey::~X11GlobalHotkey()
 {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (!QCoreApplication::instance())
+        return; // The connection is gone, and the server released our grabs with it.
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     ungrab();
 }
 
