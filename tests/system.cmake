@@ -1,5 +1,13 @@
 # The global hotkey, the tray and the start at log-in.
 pawlet_test(tst_hotkey_text LABEL unit SOURCES unit/tst_hotkey_text.cpp LINKS pawlet_system)
+pawlet_test(tst_hotkey_json LABEL unit SOURCES unit/tst_hotkey_json.cpp LINKS pawlet_system)
+pawlet_test(tst_hotkey_keys LABEL unit SOURCES unit/tst_hotkey_keys.cpp LINKS pawlet_platform)
+pawlet_test(tst_hotkey_recording LABEL unit SOURCES unit/tst_hotkey_recording.cpp LINKS pawlet_system)
+pawlet_test(tst_hotkey_manager LABEL unit SOURCES unit/tst_hotkey_manager.cpp support/stdout_capture.h
+    support/temp_store.h LINKS pawlet_system)
+pawlet_test(tst_desktop_entry LABEL unit SOURCES unit/tst_desktop_entry.cpp LINKS pawlet_platform)
+pawlet_test(tst_startup_manager LABEL unit SOURCES unit/tst_startup_manager.cpp support/temp_store.h
+    LINKS pawlet_system)
 
 # The Windows sources of the platform layer, compiled (syntax and types only)
 # with mingw-w64 against the Qt and QCoro headers installed here.
