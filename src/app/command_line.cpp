@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,7 +19,7 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// Asks the running Pawlet to end and waits until it has.
+// Asks the running Pawlet to end and waits until it has stopped its work.
 int quitRunningInstance()
 {
     SingleInstance instance(Storage::defaultPath());
@@ -39,7 +40,9 @@ int quitRunningInstance()
                 status = 1;
                 break;
             }
-            QCoreApplication::exit(status);
+            // Queued: an answer that came at once must not end the loop before it runs.
+            QMetaObject::invokeMethod(
+                qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
         });
     QCoreApplication::exec();
     return status;
@@ -101,7 +104,15 @@ std::optional<int> CommandLine::handleEarly(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = parse(arguments);
-    if (command.action == Action::error || command.action == Action::run)
+    if (command.action == Action::run)
+        return std::nullopt;
+    // Qt's own options are words after a single dash; any other bad line is
+    // answered now, display or not.
+    const bool mayHoldQtOptions =
+        std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &argument) {
+            return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
+        });
+    if (command.action == Action::error && mayHoldQtOptions)
         return std::nullopt;
     // The help names the program as it was started; asking to quit needs an
     // event loop. Neither needs a display.

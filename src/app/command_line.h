@@ -26,8 +26,8 @@ struct CommandLine
 
     // Answers an option that is not a normal start and gives the exit status;
     // nothing when the program should start. Before the application object
-    // exists, a line that does not parse may still hold Qt's own options
-    // ("-session" when the desktop restores a session): it waits for `handle`.
+    // exists, a line that does not parse but may hold Qt's own options
+    // ("-session" when the desktop restores a session) waits for `handle`.
     static std::optional<int> handleEarly(int &argc, char **argv);
     // The same once Qt has taken its own options out; a bad line ends here.
     static std::optional<int> handle(const QStringList &arguments);

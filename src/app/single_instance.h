@@ -29,8 +29,8 @@ public:
         notRunning,
         stillRunning
     };
-    // Asks the running instance to end and waits until it has (its end closes
-    // the connection), at most `timeout`.
+    // Asks the running instance to end and waits, at most `timeout`, until it
+    // has stopped its work and is ending (its end closes the connection).
     QCoro::Task<QuitAnswer> askRunningInstanceToQuit(std::chrono::milliseconds timeout);
     // Becomes the instance others find. False when the name is taken; with
     // `replaceStale` a leftover socket of a crashed instance is removed first

@@ -1,5 +1,7 @@
 #include "desktop_entry.h"
 
+#include <QStringList>
+
 QString DesktopEntry::execArgument(const QString &argument)
 {
     QString quoted;
@@ -36,6 +38,16 @@ QString DesktopEntry::execArgument(const QString &argument)
     return value;
 }
 
+QString DesktopEntry::execLine(const QString &executable)
+{
+    if (!executable.contains(u'%'))
+        return execArgument(executable);
+    // sh runs its script with the path as $0, which it never reads as code.
+    return QStringList{execArgument(QStringLiteral("/bin/sh")), execArgument(QStringLiteral("-c")),
+                       execArgument(QStringLiteral("exec \"$0\"")), execArgument(executable)}
+        .join(u' ');
+}
+
 QByteArray DesktopEntry::autostartEntry(const QString &name, const QString &executable, const QString &icon)
 {
     // The name is a plain string value; the program's own name has nothing to escape.
@@ -46,6 +58,6 @@ QByteArray DesktopEntry::autostartEntry(const QString &name, const QString &exec
                                         "Icon=%3\n"
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
-                             .arg(name, execArgument(executable), icon);
+                             .arg(name, execLine(executable), icon);
     return text.toUtf8();
 }

@@ -11,6 +11,11 @@ namespace DesktopEntry {
 // written as a key-file string value (\ doubled again, newlines as \n).
 QString execArgument(const QString &argument);
 
+// The Exec value that starts `executable` with no arguments. GLib refuses an
+// entry whose program path holds a % (it looks for the file before undoing
+// %%), so such a path is started through /bin/sh instead.
+QString execLine(const QString &executable);
+
 // An autostart entry that starts `executable` at log-on.
 QByteArray autostartEntry(const QString &name, const QString &executable, const QString &icon);
 

@@ -35,6 +35,13 @@ private slots:
         QCOMPARE(DesktopEntry::execArgument(path), written);
     }
 
+    void aPathWithAPercentSignStartsThroughTheShell()
+    {
+        QCOMPARE(DesktopEntry::execLine(u"/opt/pawlet"_s), u"\"/opt/pawlet\""_s);
+        QCOMPARE(DesktopEntry::execLine(u"/opt/100%/pawlet"_s),
+                 u"\"/bin/sh\" \"-c\" \"exec \\\\\"\\\\$0\\\\\"\" \"/opt/100%%/pawlet\""_s);
+    }
+
     void autostartEntryNamesTheProgramAndStartsIt()
     {
         const QString entry = QString::fromUtf8(
