@@ -62,7 +62,11 @@ public:
     GlobalHotkeyService::Outcome registration() const { return m_registration; }
 
     // While a new combination is being recorded, presses of the old one do nothing.
-    void setSuspended(bool suspended) { m_suspended = suspended; }
+    void setSuspended(bool suspended)
+    {
+        m_suspended = suspended;
+        m_inApp.setPaused(suspended);
+    }
 
 signals:
     // The hotkey in force, or whether it is registered, changed.

@@ -13,6 +13,12 @@ HotkeySectionState::HotkeySectionState(QObject *parent) : QObject(parent)
             &HotkeySectionState::changed);
 }
 
+HotkeySectionState::~HotkeySectionState()
+{
+    if (m_recording)
+        SystemHotkeyManager::instance().setSuspended(false);
+}
+
 QString HotkeySectionState::keyText() const
 {
     const std::optional<HotKey> &current = SystemHotkeyManager::instance().currentHotKey();
@@ -58,5 +64,6 @@ void HotkeySectionState::save(HotkeyRecorder *recorder)
 
 void HotkeySectionState::setRecording(bool recording)
 {
+    m_recording = recording;
     SystemHotkeyManager::instance().setSuspended(recording);
 }

@@ -28,6 +28,8 @@ public:
     Q_ENUM(Status)
 
     explicit HotkeySectionState(QObject *parent = nullptr);
+    // A page closed while its recorder listened gives the hotkey back.
+    ~HotkeySectionState() override;
 
     QString keyText() const;
     Status status() const;
@@ -43,4 +45,7 @@ signals:
     void changed();
     void saved();
     void errorOccurred(const QString &message);
+
+private:
+    bool m_recording = false;
 };

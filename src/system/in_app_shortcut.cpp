@@ -39,7 +39,7 @@ bool InAppShortcut::eventFilter(QObject *watched, QEvent *event)
 {
     // Each key event reaches the filter once per receiver on its way (window,
     // then items); the window's copy is the one to count.
-    if (event->type() != QEvent::KeyPress || !m_hotKey || !qobject_cast<QWindow *>(watched))
+    if (event->type() != QEvent::KeyPress || !m_hotKey || m_paused || !qobject_cast<QWindow *>(watched))
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->isAutoRepeat() || !matches(*m_hotKey, HotkeyKeys::nameOfPressedKey(*key), key->modifiers()))

@@ -17,6 +17,8 @@ public:
 
     // Watches for `hotKey`, or for nothing.
     void set(std::optional<HotKey> hotKey);
+    // While paused the keys pass on untouched (to the recorder of a new hotkey).
+    void setPaused(bool paused) { m_paused = paused; }
 
     // True when `keyName` with `modifiers` (Qt's) is `hotKey`: the same key, and
     // exactly its modifiers among those a key event reports.
@@ -30,4 +32,5 @@ protected:
 
 private:
     std::optional<HotKey> m_hotKey;
+    bool m_paused = false;
 };

@@ -54,6 +54,16 @@ void storeMode(const QString &mode)
     ConfigStore().put(config);
 }
 
+// A window of ours that counts the keys that reach it.
+class KeyWindow : public QWindow
+{
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++keys; }
+};
+
 const std::pair<QString, QStringList> ctrlAltP{u"keyP"_s, {u"control"_s, u"alt"_s}};
 
 } // namespace
@@ -197,13 +207,22 @@ private slots:
         QCOMPARE(m_service->registered, std::nullopt);
         QCOMPARE(m_manager->registration(), GlobalHotkeyService::Outcome::registered);
 
-        QWindow window;
+        KeyWindow window;
         QKeyEvent other(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::sendEvent(&window, &other);
         QCOMPARE(m_done, QStringList());
+        QCOMPARE(window.keys, 1);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
         QCoreApplication::sendEvent(&window, &press);
         QCOMPARE(m_done, QStringList{u"hide"_s});
+        QCOMPARE(window.keys, 1);
+
+        // While a new hotkey is recorded the keys go on to the recorder.
+        m_manager->setSuspended(true);
+        QKeyEvent recorded(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(&window, &recorded);
+        QCOMPARE(m_done, QStringList{u"hide"_s});
+        QCOMPARE(window.keys, 2);
     }
 
     void inAppMatchesTheKeyAndExactlyItsModifiers_data()
