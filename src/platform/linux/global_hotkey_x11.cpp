@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr uint8_t badAccess = 10; // XCB_ACCESS: another client holds the grab
+constexpr uint8_t badAccess = 10;              // XCB_ACCESS: another client holds the grab
+constexpr xcb_keysym_t numLockKeysym = 0xff7f; // XK_Num_Lock
 // The bits of a key event's state that are modifiers (the rest are buttons).
 constexpr uint16_t modifierBits = 0xff;
 
@@ -78,8 +79,8 @@ GlobalHotkeyService::Result X11GlobalHotkey::grab(const QString &keyName, const 
     if (xcb_key_symbols_get_keysym(symbols.get(), keycode, 0) != key->x11Keysym)
         wanted |= XCB_MOD_MASK_SHIFT;
 
-    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLockMask(),
-                              uint16_t(XCB_MOD_MASK_LOCK | numLockMask())};
+    const uint16_t numLock = numLockMask();
+    const uint16_t locks[] = {0, XCB_MOD_MASK_LOCK, numLock, uint16_t(XCB_MOD_MASK_LOCK | numLock)};
     QList<uint16_t> states;
     for (const uint16_t lock : locks) {
         if (!states.contains(wanted | lock))
@@ -127,7 +128,7 @@ uint16_t X11GlobalHotkey::numLockMask() const
 {
     const KeySymbols symbols(xcb_key_symbols_alloc(m_connection));
     const std::unique_ptr<xcb_keycode_t, MallocFree> numLock(
-        xcb_key_symbols_get_keycode(symbols.get(), 0xff7f));
+        xcb_key_symbols_get_keycode(symbols.get(), numLockKeysym));
     const std::unique_ptr<xcb_get_modifier_mapping_reply_t, MallocFree> mapping(
         xcb_get_modifier_mapping_reply(m_connection, xcb_get_modifier_mapping(m_connection), nullptr));
     if (!numLock || !mapping)
