@@ -236,6 +236,33 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Pawlet is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet was asked to quit but is still running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet: a desktop pet with an AI chat, shortcuts and reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the running Pawlet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;pawlet --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickerPopup</name>
     <message>
         <source>OK</source>
@@ -258,6 +285,101 @@
     <name>HotKeyText</name>
     <message>
         <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyKeySection</name>
+    <message>
+        <source>Global Shortcut Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is taken by another program. Choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be a global shortcut on this system. Choose another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not work here: this desktop does not give global shortcuts to programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyRecorderDialog</name>
+    <message>
+        <source>Record New Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press any combination of keys (e.g., Ctrl + Shift + P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for keys…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl, Alt or the system key with it: on its own the key would stop working in every other program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This key cannot be part of a shortcut. Try another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeySectionState</name>
+    <message>
+        <source>Pawlet could not save the shortcut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchOnStartupSection</name>
+    <message>
+        <source>Launch on Windows Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch on Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically open the AI pet when you log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchSectionState</name>
+    <message>
+        <source>Pawlet could not save this setting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet could not add itself to the programs started at log-in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet could not remove itself from the programs started at log-in: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -303,6 +425,10 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Pawlet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -611,17 +737,6 @@ Tap + to add one!</source>
     </message>
 </context>
 <context>
-    <name>SettingsPageState</name>
-    <message>
-        <source>Launch on Windows Startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch on Startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ShortcutListModel</name>
     <message>
         <source>2×: %1   3×: %2</source>
@@ -745,6 +860,17 @@ Tap + to add one!</source>
     <name>StoreError</name>
     <message>
         <source>Pawlet cannot use its data file “%1”: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemTrayManager</name>
+    <message>
+        <source>Show AI Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit completely</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,3 +8,5 @@ pawlet_test(tst_no_display LABEL e2e SOURCES e2e/tst_no_display.cpp DEPENDS pawl
 pawlet_test(tst_wayland_session LABEL e2e SOURCES e2e/tst_wayland_session.cpp support/pawlet_process.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-mutter.sh)
 pawlet_test(tst_app_icon LABEL unit SOURCES unit/tst_app_icon.cpp LINKS pawlet_app)
+pawlet_test(tst_command_line LABEL unit SOURCES unit/tst_command_line.cpp LINKS pawlet_app)
+target_compile_definitions(tst_command_line PRIVATE PAWLET_VERSION="${PROJECT_VERSION}")

@@ -1,8 +1,10 @@
 #include "application.h"
 
 #include "animation_state.h"
+#include "app_actions.h"
 #include "app_icon.h"
 #include "app_log.h"
+#include "command_line.h"
 #include "config_store.h"
 #include "display_session.h"
 #include "fonts.h"
@@ -12,6 +14,7 @@
 #include "single_instance.h"
 #include "storage.h"
 #include "store_error.h"
+#include "system_setup.h"
 #include "theme.h"
 #include "window_service.h"
 
@@ -48,6 +51,9 @@ int Application::run(int argc, char **argv)
 {
     // Every line the program (or Qt) logs is blanked of secrets from the first one on.
     DebugLog::install();
+    // Asked for help, the version or to quit a running Pawlet: no display needed.
+    if (const std::optional<int> answered = CommandLine::handleEarly(argc, argv))
+        return *answered;
     if (const std::optional<QString> refused = DisplaySession::prepare(argc, argv)) {
         std::fprintf(stderr, "%s\n", qPrintable(*refused));
         return 1;
@@ -67,6 +73,8 @@ int Application::run(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Our controls are drawn from the theme on the Basic templates.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (const std::optional<int> answered = CommandLine::handle(QCoreApplication::arguments()))
+        return *answered;
 
     Application application;
     QMetaObject::invokeMethod(
@@ -86,6 +94,7 @@ bool Application::becomeTheOnlyInstance()
         m_instance->listen(true);
     }
     connect(m_instance, &SingleInstance::showRequested, &WindowService::instance(), &WindowService::showAndFocus);
+    connect(m_instance, &SingleInstance::quitRequested, this, &Application::exitCompletely);
     return true;
 }
 
@@ -105,6 +114,7 @@ QCoro::Task<void> Application::start()
         co_return;
     }
 
+    co_await SystemSetup::prepare();
     co_await SystemNotificationManager::instance().init();
     // A click on a notification brings the pet to the front.
     connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
@@ -139,21 +149,39 @@ void Application::createWindow()
     }
     WindowService &service = WindowService::instance();
     service.attach(window);
+    SystemSetup::attach(window, [this] { exitCompletely(); });
+    connect(&AppActions::instance(), &AppActions::quitRequested, this, &Application::exitCompletely,
+            Qt::UniqueConnection);
     startReminders();
     service.applyStartOptions(m_onboardingCompleted, m_config.size);
     // Once the window exists: put it in place (the stored one only after the
     // onboarding; a first run stays centred), show it and give it the focus.
     const std::optional<QPoint> position = m_onboardingCompleted ? storedPosition(m_config) : std::nullopt;
-    QTimer::singleShot(0, &service, [&service, position] { service.showAt(position); });
+    QTimer::singleShot(0, &service, [&service, position] {
+        service.showAt(position);
+        SystemSetup::showTray();
+    });
 }
 
 void Application::startReminders()
 {
     // The reminder worker starts with the pet window and lives as long as the
     // program; a firing becomes a notification, then the pet's reaction.
-    auto *alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
-                                      this);
-    alerts->start();
+    m_alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
+                                  this);
+    m_alerts->start();
+}
+
+void Application::exitCompletely()
+{
+    // Writes on this thread are whole by the time the event loop turns; the
+    // worker's check (and its write) is let finish before its thread ends.
+    if (QQuickWindow *window = WindowService::instance().window())
+        window->hide();
+    if (m_alerts)
+        m_alerts->stop();
+    PAWLET_LOG(lcApp) << QStringLiteral("Pawlet exits");
+    QCoreApplication::exit(0);
 }
 
 void Application::stopWithError(const QString &message)

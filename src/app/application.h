@@ -7,6 +7,7 @@
 #include <optional>
 
 class QQmlApplicationEngine;
+class ReminderAlerts;
 class SingleInstance;
 
 // Brings Pawlet up in its fixed order and keeps what start-up learnt.
@@ -32,6 +33,10 @@ private:
     bool becomeTheOnlyInstance();
     void createWindow();
     void startReminders();
+    // The one way the program ends on purpose (tray, menu, `pawlet --quit`):
+    // the window goes, the reminder worker finishes its check and stops, and
+    // the process ends with status 0.
+    void exitCompletely();
     // A failure the program cannot go on with: told on stderr and in a small
     // window, then the process ends with a non-zero status.
     void stopWithError(const QString &message);
@@ -42,5 +47,6 @@ private:
     bool m_onboardingCompleted = false;
     bool m_darkMode = true;
     SingleInstance *m_instance = nullptr;
+    ReminderAlerts *m_alerts = nullptr;
     QQmlApplicationEngine *m_engine = nullptr;
 };

@@ -9,6 +9,7 @@ Q_IMPORT_QML_PLUGIN(Pawlet_PetPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_QuickAccessPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_RemindersPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_AssistantPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_SystemPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_SettingsPlugin)
 
 int main(int argc, char **argv)

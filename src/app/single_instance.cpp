@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCoroLocalSocket>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -7,7 +8,8 @@
 
 namespace {
 const QByteArray showCommand = QByteArrayLiteral("show\n");
-}
+const QByteArray quitCommand = QByteArrayLiteral("quit\n");
+} // namespace
 
 QString SingleInstance::serverName(const QString &key)
 {
@@ -33,7 +35,13 @@ SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(pa
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = m_server.nextPendingConnection()) {
             connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                if (client->readAll().contains(showCommand))
+                const QByteArray command = client->readAll();
+                if (command.contains(quitCommand)) {
+                    // The connection closes as the process ends: that is the answer.
+                    emit quitRequested();
+                    return;
+                }
+                if (command.contains(showCommand))
                     emit showRequested();
                 client->disconnectFromServer();
             });
@@ -52,6 +60,19 @@ bool SingleInstance::askRunningInstanceToShow()
     socket.write(showCommand);
     socket.flush();
     return true;
+}
+
+QCoro::Task<SingleInstance::QuitAnswer>
+SingleInstance::askRunningInstanceToQuit(std::chrono::milliseconds timeout)
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_name);
+    if (socket.state() != QLocalSocket::ConnectedState)
+        co_return QuitAnswer::notRunning;
+    socket.write(quitCommand);
+    socket.flush();
+    const bool ended = co_await qCoro(socket).waitForDisconnected(timeout);
+    co_return ended ? QuitAnswer::ended : QuitAnswer::stillRunning;
 }
 
 bool SingleInstance::listen(bool replaceStale)

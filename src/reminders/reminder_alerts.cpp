@@ -28,6 +28,12 @@ void ReminderAlerts::start(ReminderWorkerOptions options)
     m_scheduler->spawn(std::move(options));
 }
 
+void ReminderAlerts::stop()
+{
+    if (m_scheduler)
+        m_scheduler->stop();
+}
+
 QString ReminderAlerts::notificationTitle(bool isBirthday)
 {
     return isBirthday ? tr("🎂 Birthday!") : tr("⏰ Reminder");

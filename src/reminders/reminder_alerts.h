@@ -22,6 +22,8 @@ public:
     // Starts the worker (once) and handles every firing it reports.
     void start(ReminderWorkerOptions options = {});
     ReminderScheduler *scheduler() const { return m_scheduler; }
+    // Ends the worker once its current check is done; nothing fires afterwards.
+    void stop();
 
     void handleFired(const QString &title, bool isBirthday);
     // The worker has stopped; reminders do not fire again in this session.

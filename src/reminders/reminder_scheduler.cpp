@@ -9,8 +9,16 @@ ReminderScheduler::ReminderScheduler(QObject *parent) : QObject(parent)
 
 ReminderScheduler::~ReminderScheduler()
 {
+    stop();
+}
+
+void ReminderScheduler::stop()
+{
+    if (!m_thread.isRunning())
+        return;
     m_thread.quit();
     m_thread.wait();
+    PAWLET_LOG(lcReminders) << QStringLiteral("Reminder scheduler worker stopped");
 }
 
 void ReminderScheduler::spawn(ReminderWorkerOptions options)

@@ -17,6 +17,8 @@ public:
 
     // Starts the worker thread once; a second call does nothing.
     void spawn(ReminderWorkerOptions options = {});
+    // Lets the current check finish (its write included), then ends the thread.
+    void stop();
     bool isRunning() const { return m_thread.isRunning(); }
 
 signals:

@@ -9,15 +9,6 @@
 
 SettingsPageState::SettingsPageState(QObject *parent) : QObject(parent) {}
 
-QString SettingsPageState::launchOnStartupTitle()
-{
-#ifdef Q_OS_WIN
-    return tr("Launch on Windows Startup");
-#else
-    return tr("Launch on Startup");
-#endif
-}
-
 QStringList SettingsPageState::hotkeyModeValues()
 {
     return {QStringLiteral("toggle_visibility"), QStringLiteral("open_chat")};

@@ -12,13 +12,9 @@ class SettingsPageState : public QObject, public QQmlParserStatus
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // Named after what starts the program on this system.
-    Q_PROPERTY(QString launchOnStartupTitle READ launchOnStartupTitle CONSTANT)
     Q_PROPERTY(int hotkeyModeIndex READ hotkeyModeIndex NOTIFY hotkeyModeIndexChanged)
 public:
     explicit SettingsPageState(QObject *parent = nullptr);
-
-    static QString launchOnStartupTitle();
 
     // The stored values of the drop-down's items, in item order ("Hide / Show
     // Pet", "Open AI Chat" on the page).

@@ -25,6 +25,18 @@ inline QPoint control(const QString &role, const QString &name, int waitSeconds 
     return {xy[0].toInt(), xy[1].trimmed().toInt()};
 }
 
+// The description of a showing control (a settings row's subtitle), or an empty
+// text when none appears in time.
+inline QString description(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py"), QStringLiteral("describe"), role, name,
+                QString::number(waitSeconds)});
+    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, (waitSeconds + 15) * 1000);
+    return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+}
+
 // A real click at a point on screen: button "1" left, "3" right, "5" wheel down.
 inline void clickAt(const QPoint &at, const QString &button = QStringLiteral("1"))
 {

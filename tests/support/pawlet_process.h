@@ -63,14 +63,24 @@ public:
         return QString::fromUtf8(errorOutput);
     }
 
+    // The debug log so far, one entry per line.
+    QStringList stdoutLines()
+    {
+        output += process.readAllStandardOutput();
+        return QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
+    }
+
     // The first X window whose title matches, as xdotool reports it.
-    static QString findWindow(const QString &titlePattern)
+    static QString findWindow(const QString &titlePattern) { return findWindows(titlePattern).value(0); }
+
+    // Every shown X window whose title matches.
+    static QStringList findWindows(const QString &titlePattern)
     {
         QProcess search;
         search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                  QStringLiteral("--name"), titlePattern});
         search.waitForFinished();
-        return QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
+        return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
 
     static void xdotool(const QStringList &arguments)
@@ -125,4 +135,5 @@ private:
     bool m_forceXcb = true;
     QProcessEnvironment m_extraEnv;
     QByteArray errorOutput;
+    QByteArray output;
 };

@@ -91,15 +91,6 @@ private slots:
         QVERIFY(errors[0][0].toString().startsWith(u"Pawlet could not save the shortcut action: "_s));
         QCOMPARE(ConfigStore().get().hotkeyMode, u"toggle_visibility"_s);
     }
-
-    void startupTitleNamesThisSystem()
-    {
-#ifdef Q_OS_WIN
-        QCOMPARE(SettingsPageState::launchOnStartupTitle(), u"Launch on Windows Startup"_s);
-#else
-        QCOMPARE(SettingsPageState::launchOnStartupTitle(), u"Launch on Startup"_s);
-#endif
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsPageState)

@@ -43,6 +43,34 @@ private slots:
         QVERIFY(!other.askRunningInstanceToShow());
     }
 
+    // `pawlet --quit` hears back only when the running instance has ended.
+    void aQuitRequestIsAnsweredByTheEnd()
+    {
+        auto running = std::make_unique<SingleInstance>(m_key);
+        QVERIFY(running->listen(false));
+        QSignalSpy quit(running.get(), &SingleInstance::quitRequested);
+        connect(running.get(), &SingleInstance::quitRequested, this, [&running] { running.reset(); },
+                Qt::QueuedConnection);
+
+        SingleInstance asking(m_key);
+        QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::seconds(10))),
+                 SingleInstance::QuitAnswer::ended);
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(!running);
+
+        QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::seconds(10))),
+                 SingleInstance::QuitAnswer::notRunning);
+    }
+
+    void aQuitRequestTheInstanceIgnoresTimesOut()
+    {
+        SingleInstance running(m_key);
+        QVERIFY(running.listen(false));
+        SingleInstance asking(m_key);
+        QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::milliseconds(200))),
+                 SingleInstance::QuitAnswer::stillRunning);
+    }
+
     // Someone listening on the name in the shared temporary folder (where the
     // socket used to be) answers every connection: a start must not mistake it
     // for a running Pawlet and quit.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pawlet.App
 import Pawlet.Assistant
 import Pawlet.Pet
 import Pawlet.QuickAccess
@@ -15,6 +16,13 @@ Window {
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool
     color: "transparent"
     title: qsTr("Pawlet AI")
+
+    // The hotkey's "Open AI Chat": the chat opens over the pet; a page the user
+    // has open (the chat itself, the menu, the settings) is left as it is.
+    function openChat() {
+        if (stack.depth === 1)
+            stack.get(0).openChat()
+    }
 
     onClosing: close => {
         // From the pet window on, a close request hides the pet; the tray brings it back.
@@ -44,6 +52,9 @@ Window {
                 RadialMenuOverlay {
                     pages: stack
                     settingsPage: settingsComponent
+                    // Without a tray to hold "Exit completely", the menu offers the way out.
+                    offerQuit: AppActions.quitNeedsMenuEntry()
+                    onQuitRequested: AppActions.quit()
                 }
             }
         }

@@ -37,6 +37,12 @@ Item {
         opened.StackView.removed.connect(shrinkToPet)
     }
 
+    // The chat, as a click on the pet opens it; only from the pet alone.
+    function openChat() {
+        if (page.onTop && !menuDialog.inFlow)
+            runFlow(420, 600, page.chatPage)
+    }
+
     // Back to the pet's square, its side read from the configuration at this moment.
     function shrinkToPet() {
         WindowService.endFlow(petState.configuredSize())
@@ -187,7 +193,7 @@ Item {
                 if (mouse.button === Qt.RightButton)
                     page.openMenu()
                 else
-                    page.runFlow(420, 600, page.chatPage)
+                    page.openChat()
             }
             onCanceled: {
                 // The window manager took the pointer for its move.

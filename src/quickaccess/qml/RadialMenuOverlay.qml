@@ -12,9 +12,13 @@ Item {
     required property StackView pages
     // The page "Manage" opens; it says when it is done through `backRequested`.
     property Component settingsPage: null
+    // Shows "Quit Pawlet" when the desktop gives the program no other way to end.
+    property bool offerQuit: false
 
     // Asks the host to close the menu.
     signal closeRequested()
+    // "Quit Pawlet" was chosen.
+    signal quitRequested()
     // The settings page is about to cover the window, and has gone again.
     signal settingsOpened()
     signal settingsClosed()
@@ -26,6 +30,9 @@ Item {
         const settings = pages.push(overlay.settingsPage, {}, StackView.Immediate)
         settings.backRequested.connect(() => overlay.pages.pop(StackView.Immediate))
         settings.StackView.removed.connect(() => {
+            // At the program's end the menu may go first.
+            if (!overlay)
+                return
             overlay.settingsClosed()
             menuState.load()
         })
@@ -184,20 +191,29 @@ Item {
 
             Divider {}
 
-            Row {
+            Column {
                 id: bottomRow
                 width: parent.width
-                PawletTextButton {
-                    width: parent.width / 2
-                    iconName: "gear"
-                    text: qsTr("Manage")
-                    onClicked: overlay.openSettings()
+                Row {
+                    width: parent.width
+                    PawletTextButton {
+                        width: parent.width / 2
+                        iconName: "gear"
+                        text: qsTr("Manage")
+                        onClicked: overlay.openSettings()
+                    }
+                    PawletTextButton {
+                        width: parent.width / 2
+                        iconName: "close"
+                        text: qsTr("Close")
+                        onClicked: overlay.closeRequested()
+                    }
                 }
                 PawletTextButton {
-                    width: parent.width / 2
-                    iconName: "close"
-                    text: qsTr("Close")
-                    onClicked: overlay.closeRequested()
+                    visible: overlay.offerQuit
+                    width: parent.width
+                    text: qsTr("Quit Pawlet")
+                    onClicked: overlay.quitRequested()
                 }
             }
         }

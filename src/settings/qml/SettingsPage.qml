@@ -4,6 +4,7 @@ import Pawlet.Common
 import Pawlet.QuickAccess
 import Pawlet.Reminders
 import Pawlet.Assistant
+import Pawlet.System
 import Pawlet.Settings
 
 // The one settings screen: a scrolling list of five titled blocks. Sections that
@@ -152,11 +153,11 @@ Rectangle {
                     }
                 }
                 PlainDivider {}
-                // Launch on startup lands here.
-                Column {
+                LaunchOnStartupSection {
                     objectName: "launchOnStartupSlot"
-                    width: parent.width
+                    onSnackBar: message => snackBar.show(message)
                 }
+                PlainDivider {}
                 SettingsRow {
                     title: qsTr("Global Shortcut Action")
                     PawletComboBox {
@@ -168,10 +169,10 @@ Rectangle {
                         onActivated: index => pageState.updateHotkeyMode(index)
                     }
                 }
-                // The hotkey recorder row lands here.
-                Column {
+                PlainDivider {}
+                HotkeyKeySection {
                     objectName: "hotkeyKeySlot"
-                    width: parent.width
+                    onSnackBar: message => snackBar.show(message)
                 }
             }
         }

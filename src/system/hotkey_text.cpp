@@ -4,11 +4,10 @@
 #include <array>
 #include <utility>
 
-QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
-{
-    if (keyCode.isEmpty())
-        return QCoreApplication::translate("HotKeyText", "Not set");
+namespace {
 
+QStringList modifierLabels(const QStringList &modifiers)
+{
 #ifdef Q_OS_WIN
     const QString systemKey = QStringLiteral("Win");
 #else
@@ -20,14 +19,30 @@ QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
         {QStringLiteral("shift"), QStringLiteral("Shift")},
         {QStringLiteral("meta"), systemKey},
     }};
-
     QStringList labels;
     for (const auto &[name, label] : shown) {
         if (modifiers.contains(name))
             labels << label;
     }
+    return labels;
+}
+
+const QString separator = QStringLiteral(" + ");
+
+} // namespace
+
+QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
+{
+    if (keyCode.isEmpty())
+        return QCoreApplication::translate("HotKeyText", "Not set");
+    QStringList labels = modifierLabels(modifiers);
     const QString prefix = QStringLiteral("key");
     const QString key = keyCode.startsWith(prefix) ? keyCode.mid(prefix.size()) : keyCode;
     labels << key.toUpper();
-    return labels.join(QStringLiteral(" + "));
+    return labels.join(separator);
+}
+
+QString formatModifiers(const QStringList &modifiers)
+{
+    return modifierLabels(modifiers).join(separator);
 }

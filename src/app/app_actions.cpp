@@ -1,0 +1,22 @@
+#include "app_actions.h"
+
+#include "tray_manager.h"
+
+#include <QQmlEngine>
+
+AppActions &AppActions::instance()
+{
+    static AppActions actions;
+    return actions;
+}
+
+AppActions *AppActions::create(QQmlEngine *, QJSEngine *)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
+}
+
+bool AppActions::quitNeedsMenuEntry()
+{
+    return !SystemTrayManager::hostAvailable();
+}

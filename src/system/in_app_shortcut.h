@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hotkey.h"
+
+#include <QObject>
+#include <optional>
+
+// A hotkey of scope "inapp": it acts only while one of Pawlet's own windows has
+// the keyboard, so it is watched in the application's key events and never
+// registered with the system.
+class InAppShortcut : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~InAppShortcut() override;
+
+    // Watches for `hotKey`, or for nothing.
+    void set(std::optional<HotKey> hotKey);
+    // While paused the keys pass on untouched (to the recorder of a new hotkey).
+    void setPaused(bool paused) { m_paused = paused; }
+
+    // True when `keyName` with `modifiers` (Qt's) is `hotKey`: the same key, and
+    // exactly its modifiers among those a key event reports.
+    static bool matches(const HotKey &hotKey, const QString &keyName, Qt::KeyboardModifiers modifiers);
+
+signals:
+    void pressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::optional<HotKey> m_hotKey;
+    bool m_paused = false;
+};
