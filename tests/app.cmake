@@ -6,6 +6,7 @@ pawlet_test(tst_display_session LABEL unit SOURCES unit/tst_display_session.cpp 
 pawlet_test(tst_no_display LABEL e2e SOURCES e2e/tst_no_display.cpp DEPENDS pawlet)
 # A GNOME Wayland session: headless mutter with XWayland.
 pawlet_test(tst_wayland_session LABEL e2e SOURCES e2e/tst_wayland_session.cpp support/pawlet_process.h
+    support/desktop_session.h support/atspi_control.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-mutter.sh)
 pawlet_test(tst_app_icon LABEL unit SOURCES unit/tst_app_icon.cpp LINKS pawlet_app)
 pawlet_test(tst_command_line LABEL unit SOURCES unit/tst_command_line.cpp LINKS pawlet_app)

@@ -29,3 +29,7 @@ add_test(NAME windows_sources_compile
         "$<TARGET_PROPERTY:QCoro6::Core,INTERFACE_INCLUDE_DIRECTORIES>"
     COMMAND_EXPAND_LISTS)
 set_tests_properties(windows_sources_compile PROPERTIES LABELS windows TIMEOUT 300)
+
+# Wayland sessions: the shortcut through a stand-in GlobalShortcuts portal on the test's bus.
+pawlet_test(tst_hotkey_portal LABEL integration SOURCES integration/tst_hotkey_portal.cpp
+    LINKS pawlet_platform Qt6::DBus)

@@ -3,6 +3,7 @@
 // place, stays above other windows and a drag is stored; forced onto Wayland
 // it still starts and says what it cannot do.
 #include "config_store.h"
+#include "desktop_session.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "store.h"
@@ -104,6 +105,22 @@ private slots:
         const QPoint moved = PawletProcess::windowGeometry(window).topLeft();
         QVERIFY2(moved.y() > 230, qPrintable(QDebug::toString(moved)));
         QTRY_COMPARE(storedPlace(pawlet), QPointF(moved));
+    }
+
+    // No portal takes the shortcut on this desktop: the settings row says so
+    // instead of showing a combination that never works.
+    void theHotkeyRowSaysTheDesktopRefuses()
+    {
+        PawletProcess pawlet;
+        pawlet.letPawletChoosePlatform();
+        pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        pawlet.start();
+        const QString pet = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(pet).size(), QSize(150, 150), 10000);
+        DesktopSession::openGeneralSettings(PawletProcess::windowGeometry(pet).center());
+        QTRY_COMPARE(
+            DesktopSession::hotkeyRow(),
+            u"Ctrl + Alt + P does not work here: this desktop does not give global shortcuts to programs."_s);
     }
 
     // The user's own choice of platform wins: on Wayland itself the pet still

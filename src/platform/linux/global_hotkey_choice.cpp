@@ -2,6 +2,7 @@
 #include "global_hotkey_portal.h"
 #include "global_hotkey_unavailable.h"
 #include "global_hotkey_x11.h"
+#include "wayland_session.h"
 
 #include <QGuiApplication>
 

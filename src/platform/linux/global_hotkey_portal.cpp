@@ -49,9 +49,9 @@ PortalGlobalHotkey::PortalGlobalHotkey()
 {
     qDBusRegisterMetaType<Shortcut>();
     qDBusRegisterMetaType<QList<Shortcut>>();
-    QDBusConnection::sessionBus().connect(
-        portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
-        SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    // The whole message: QtDBus will not match a slot typed (o, s, t, a{sv}).
+    QDBusConnection::sessionBus().connect(portalService, portalPath, shortcutsInterface,
+                                          QStringLiteral("Activated"), this, SLOT(onActivated(QDBusMessage)));
 }
 
 PortalGlobalHotkey::~PortalGlobalHotkey()
@@ -141,9 +141,12 @@ void PortalGlobalHotkey::closeSession()
     m_session.clear();
 }
 
-void PortalGlobalHotkey::onActivated(const QDBusObjectPath &session, const QString &shortcut, qulonglong,
-                                     const QVariantMap &)
+void PortalGlobalHotkey::onActivated(const QDBusMessage &message)
 {
-    if (!m_session.isEmpty() && session.path() == m_session && shortcut == shortcutId)
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 2 || m_session.isEmpty())
+        return;
+    const QString session = arguments.at(0).value<QDBusObjectPath>().path();
+    if (session == m_session && arguments.at(1).toString() == shortcutId)
         emit pressed();
 }

@@ -2,8 +2,7 @@
 
 #include "global_hotkey.h"
 
-#include <QDBusObjectPath>
-#include <QVariantMap>
+#include <QDBusMessage>
 
 // A Wayland session shows keys only to the focused window, and an X11 grab
 // under XWayland sees them only while an X11 window has the focus. The desktop
@@ -25,8 +24,7 @@ public:
     static QString preferredTrigger(const QString &key, const QStringList &modifiers);
 
 private slots:
-    void onActivated(const QDBusObjectPath &session, const QString &shortcut, qulonglong timestamp,
-                     const QVariantMap &options);
+    void onActivated(const QDBusMessage &message);
 
 private:
     void closeSession();
