@@ -2,10 +2,10 @@
 
 #include "config_store.h"
 #include "pet_log.h"
-#include "store_error.h"
 #include "pet_window_state.h"
-#include "window_placement.h"
+#include "store_error.h"
 #include "window_hints.h"
+#include "window_placement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -56,7 +56,8 @@ void WindowService::applyStartOptions(bool onboardingCompleted, double size)
 {
     if (!m_window)
         return;
-    const QSize wanted = onboardingCompleted ? QSize(petWindowSide(size), petWindowSide(size)) : QSize(600, 500);
+    const QSize wanted =
+        onboardingCompleted ? QSize(petWindowSide(size), petWindowSide(size)) : QSize(600, 500);
     m_window->resize(wanted);
     if (!onboardingCompleted) {
         const QRect screen = m_window->screen() ? m_window->screen()->availableGeometry() : QRect();
@@ -107,8 +108,18 @@ void WindowService::endFlow(int side)
     if (!m_window)
         return;
     m_window->resize(side, side);
-    if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt); home && *home != m_window->position())
+    if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt);
+        home && *home != m_window->position())
         moveProgrammatically(*home);
+}
+
+void WindowService::shrinkAroundCentre(int side)
+{
+    if (!m_window)
+        return;
+    const QPoint centre = m_window->geometry().center();
+    m_window->resize(side, side);
+    moveProgrammatically(QPoint(centre.x() - (side - 1) / 2, centre.y() - (side - 1) / 2));
 }
 
 void WindowService::showAndFocus()

@@ -31,7 +31,14 @@ Text {
         "stop": "\u25A0",
         "copy": "\u29C9",
         "person": "\u{1F464}",
-        "offline": "\u{1F4F5}"
+        "offline": "\u{1F4F5}",
+        "car": "\u{1F697}",
+        "image": "\u{1F5BC}",
+        "broken-image": "\u{1F5BE}",
+        "restore": "\u21BA",
+        "paw": "\u{1F43E}",
+        "bolt": "\u{1F5F2}",
+        "key": "\u{1F511}"
     })
     // Two of the symbols read best as bold monospaced text.
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"
