@@ -10,37 +10,38 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, for the translation catalogue.
+struct Text
 {
-    return QCoreApplication::translate("AvatarCopy", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AvatarCopy)
+};
 
 QString copyNow(const QString &from, const QString &to)
 {
     const QFileInfo source(from);
     const QFileInfo target(to);
     if (target.exists() && source.exists() && source.canonicalFilePath() == target.canonicalFilePath())
-        return tr("“%1” is already Pawlet's copy of a picture; it cannot be copied onto itself")
+        return Text::tr("“%1” is already Pawlet's copy of a picture; it cannot be copied onto itself")
             .arg(QDir::toNativeSeparators(from));
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return tr("cannot read “%1”: %2").arg(QDir::toNativeSeparators(from), in.errorString());
+        return Text::tr("cannot read “%1”: %2").arg(QDir::toNativeSeparators(from), in.errorString());
     if (!QDir().mkpath(target.absolutePath()))
-        return tr("cannot create the folder “%1”").arg(QDir::toNativeSeparators(target.absolutePath()));
+        return Text::tr("cannot create the folder “%1”").arg(QDir::toNativeSeparators(target.absolutePath()));
     // Written beside the target and renamed over it at the end, so a failure
     // half way leaves neither a cut copy nor a damaged older one.
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
-        return tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
+        return Text::tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         if (out.write(chunk) != chunk.size())
-            return tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
+            return Text::tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
     }
     if (in.error() != QFileDevice::NoError)
-        return tr("cannot read “%1”: %2").arg(QDir::toNativeSeparators(from), in.errorString());
+        return Text::tr("cannot read “%1”: %2").arg(QDir::toNativeSeparators(from), in.errorString());
     if (!out.commit())
-        return tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
+        return Text::tr("cannot write “%1”: %2").arg(QDir::toNativeSeparators(to), out.errorString());
     return {};
 }
 

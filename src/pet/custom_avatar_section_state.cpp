@@ -27,6 +27,12 @@ QUrl CustomAvatarSectionState::imageSource() const
     return m_hasCustomAvatar ? QUrl::fromLocalFile(*m_path) : QUrl();
 }
 
+QUrl CustomAvatarSectionState::pickerFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+}
+
 void CustomAvatarSectionState::load()
 {
     try {

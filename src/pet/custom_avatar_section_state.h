@@ -21,6 +21,8 @@ class CustomAvatarSectionState : public QObject
     Q_PROPERTY(QUrl imageSource READ imageSource NOTIFY changed)
     // A pick (the picker open included) or a reset is under way: both buttons wait.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // Where the picker opens: the pictures folder, or the home folder without one.
+    Q_PROPERTY(QUrl pickerFolder READ pickerFolder CONSTANT)
 public:
     explicit CustomAvatarSectionState(QObject *parent = nullptr);
 
@@ -33,6 +35,7 @@ public:
     QString displayedPath() const;
     QUrl imageSource() const;
     bool busy() const { return m_busy; }
+    static QUrl pickerFolder();
 
     // Reads the stored path and tests its file again.
     Q_INVOKABLE void load();

@@ -89,10 +89,11 @@ void onPngWarning(png_structp, png_const_charp)
     // Recoverable oddities (an unknown chunk, a bad gamma value) are no reason to refuse a picture.
 }
 
-QString tr(const char *text)
+// The texts of this file, for the translation catalogue.
+struct Text
 {
-    return QCoreApplication::translate("PngBoxReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PngBoxReader)
+};
 
 } // namespace
 
@@ -100,7 +101,7 @@ PngBoxReader::PngBoxReader(const QString &path)
 {
     m_file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!m_file) {
-        m_error = tr("the file cannot be opened");
+        m_error = Text::tr("the file cannot be opened");
         return;
     }
     png_byte signature[8] = {};
@@ -111,7 +112,7 @@ PngBoxReader::PngBoxReader(const QString &path)
     m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &m_error, onPngError, onPngWarning);
     m_info = m_png ? png_create_info_struct(m_png) : nullptr;
     if (!m_info) {
-        m_error = tr("out of memory");
+        m_error = Text::tr("out of memory");
         return;
     }
     png_init_io(m_png, m_file);
@@ -146,7 +147,7 @@ bool PngBoxReader::readHeader()
     const png_uint_32 height = png_get_image_height(m_png, m_info);
     if (width > png_uint_32(INT_MAX) || height > png_uint_32(INT_MAX) ||
         png_get_rowbytes(m_png, m_info) < width * 4) {
-        m_error = tr("the picture's size is not supported");
+        m_error = Text::tr("the picture's size is not supported");
         return false;
     }
     m_size = QSize(int(width), int(height));

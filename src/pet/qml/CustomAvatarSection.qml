@@ -145,6 +145,7 @@ PawletCard {
     FileDialog {
         id: picker
         fileMode: FileDialog.OpenFile
+        currentFolder: avatar.pickerFolder
         // The picker's own filter may match letter case exactly: both cases are listed.
         nameFilters: [qsTr("Images (%1)").arg("*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG")]
         onAccepted: avatar.finishPick(selectedFile)
