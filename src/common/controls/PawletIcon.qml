@@ -33,7 +33,7 @@ Text {
         "person": "\u{1F464}",
         "offline": "\u{1F4F5}",
         "car": "\u{1F697}",
-        "image": "\u{1F5BC}",
+        "image": "\u{1F304}",
         "broken-image": "\u{1F5BE}",
         "restore": "\u21BA",
         "paw": "\u{1F43E}",
