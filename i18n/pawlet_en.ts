@@ -388,6 +388,10 @@
         <source>the picture&apos;s size is not supported</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the picture is too large (%1 × %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RadialMenuOverlay</name>

@@ -145,8 +145,13 @@ bool PngBoxReader::readHeader()
     png_read_update_info(m_png, m_info);
     const png_uint_32 width = png_get_image_width(m_png, m_info);
     const png_uint_32 height = png_get_image_height(m_png, m_info);
-    if (width > png_uint_32(INT_MAX) || height > png_uint_32(INT_MAX) ||
-        png_get_rowbytes(m_png, m_info) < width * 4) {
+    // Inflating costs time in proportion to the pixels: a small file claiming
+    // a gigantic picture would keep a thread busy for minutes.
+    if (quint64(width) * height > maxPixels) {
+        m_error = Text::tr("the picture is too large (%1 × %2 pixels)").arg(width).arg(height);
+        return false;
+    }
+    if (png_get_rowbytes(m_png, m_info) < png_size_t(width) * 4) {
         m_error = Text::tr("the picture's size is not supported");
         return false;
     }

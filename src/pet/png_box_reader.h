@@ -19,6 +19,10 @@ struct png_info_def;
 class PngBoxReader
 {
 public:
+    // Larger pictures are refused: about ten seconds of decoding here (an
+    // 8000 × 8000 one takes about one and a half).
+    static constexpr quint64 maxPixels = 400'000'000;
+
     explicit PngBoxReader(const QString &path);
     ~PngBoxReader();
     PngBoxReader(const PngBoxReader &) = delete;

@@ -118,6 +118,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         QVERIFY2(pawlet.stderrText().isEmpty(), qPrintable(pawlet.stderrText()));
     }
+
+    // Before the pet exists nothing could bring a hidden window back: closing it ends the program.
+    void closingTheFirstRunWindowEndsTheProgram()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        PawletProcess::xdotool({u"windowactivate"_s, u"--sync"_s, window});
+        PawletProcess::xdotool({u"key"_s, u"--clearmodifiers"_s, u"alt+F4"_s});
+        QVERIFY(pawlet.process.waitForFinished(20000));
+        QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pawlet.process.exitCode(), 0);
+        QVERIFY(!onboardingStored()); // the next start shows the introduction again
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFirstRun)

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+#include <zlib.h>
 
 namespace {
 
@@ -108,6 +110,17 @@ QString firstDifference(const QImage &drawn, const QImage &expected, int toleran
                     .arg(b & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         }
     return {};
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                 crc.data());
+    return chunk + body + crc;
 }
 
 } // namespace
@@ -238,6 +251,26 @@ private slots:
         QCOMPARE(picture.image.pixel(10, 100), qRgb(255, 0, 127));
         QCOMPARE(picture.image.pixel(140, 100), qRgb(0, 255, 204));
         QCOMPARE(qAlpha(picture.image.pixel(75, 5)), 0);
+    }
+
+    // A few hundred bytes may claim a picture that would take minutes to inflate.
+    void giganticPictureIsRefusedAtOnce()
+    {
+        QByteArray header(13, '\0');
+        qToBigEndian(quint32(30000), header.data());
+        qToBigEndian(quint32(30000), header.data() + 4);
+        header[8] = 8; // bit depth
+        header[9] = 6; // RGBA
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("claims.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+                   pngChunk("IDAT", QByteArray()) + pngChunk("IEND", QByteArray()));
+        file.close();
+        const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::contain);
+        QVERIFY(picture.image.isNull());
+        QVERIFY2(picture.error.contains(QStringLiteral("too large")), qPrintable(picture.error));
     }
 
     void notAPictureIsAnError_data()
