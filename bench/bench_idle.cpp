@@ -6,6 +6,7 @@
 // a bare Qt Quick window bobbing a rectangle at 60 fps, the same window still,
 // and oneko. Needs the test session's keyring (scripts/bench provides it).
 #include "bench_timer.h"
+#include "desktop_session.h"
 #include "storage.h"
 #include "store.h"
 #include "config_store.h"
@@ -27,111 +28,10 @@ namespace {
 constexpr int settleMs = 5000;
 constexpr int measureMs = 20000;
 
-qint64 cpuTicks(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    // Fields after the parenthesised name: utime is the 12th, stime the 13th.
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
-}
-
-double rssMegabytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-void waitMs(int ms)
-{
-    QThread::msleep(ms);
-}
-
-bool run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(20000) && p.exitCode() == 0;
-}
-
-// Polls until a visible window with the title exists; returns ms since `clock` started, or -1.
-qint64 waitForWindow(const QString &title, const QElapsedTimer &clock)
-{
-    while (clock.elapsed() < 20000) {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                  QStringLiteral("--name"), title});
-        search.waitForFinished();
-        if (!search.readAllStandardOutput().trimmed().isEmpty())
-            return clock.elapsed();
-        waitMs(5);
-    }
-    return -1;
-}
-
 struct Figures
 {
     double appCpu = 0, displayCpu = 0, rss = 0;
     qint64 toWindowMs = -1;
-};
-
-class Display
-{
-public:
-    bool start()
-    {
-        QProcess *x = spawn(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                      QStringLiteral("-screen"), QStringLiteral("0"),
-                                                      QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                                      QStringLiteral("tcp")});
-        if (!x->waitForReadyRead(10000))
-            return false;
-        display = QLatin1Char(':') + QString::fromLatin1(x->readLine().trimmed());
-        qputenv("DISPLAY", display.toLatin1());
-        xPid = x->processId();
-        spawn(QStringLiteral("openbox"), {});
-        QElapsedTimer clock;
-        clock.start();
-        while (!run(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                           QStringLiteral("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'")}))
-            if (clock.elapsed() > 10000)
-                return false;
-        compositorPid = spawn(QStringLiteral("xcompmgr"), {})->processId();
-        waitMs(500);
-        return true;
-    }
-
-    ~Display()
-    {
-        for (auto it = processes.rbegin(); it != processes.rend(); ++it) {
-            (*it)->kill();
-            (*it)->waitForFinished();
-            delete *it;
-        }
-    }
-
-    QProcess *spawn(const QString &program, const QStringList &args)
-    {
-        auto *p = new QProcess;
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(program, args);
-        p->waitForStarted();
-        processes.push_back(p);
-        return p;
-    }
-
-    qint64 displayTicks() const { return cpuTicks(xPid) + cpuTicks(compositorPid); }
-
-    QString display;
-    qint64 xPid = 0, compositorPid = 0;
-    std::vector<QProcess *> processes;
 };
 
 Figures measure(Display &display, const QString &program, const QStringList &args, const QString &title,
@@ -190,9 +90,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_idle: could not start Xvfb, openbox and xcompmgr\n");
         return 1;
     }
-    // The pet starts on the desktop, not in the first-run window.
-    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("printf true | secret-tool store --label=x server "
-                                                                     "Pawlet user has_completed_onboarding type plaintext")});
+    skipOnboarding();
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

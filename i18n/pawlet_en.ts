@@ -71,6 +71,32 @@
     </message>
 </context>
 <context>
+    <name>AvatarCopy</name>
+    <message>
+        <source>“%1” is already Pawlet&apos;s copy of a picture; it cannot be copied onto itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot create the folder “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AvatarPicture</name>
+    <message>
+        <source>the file is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CaptureFile</name>
     <message>
         <source>The screenshot could not be saved: %1</source>
@@ -263,6 +289,68 @@
     </message>
 </context>
 <context>
+    <name>CustomAvatarSection</name>
+    <message>
+        <source>Avatar preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default car pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Avatar (Live Preview)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Car Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using the standard animated car pet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomAvatarSectionState</name>
+    <message>
+        <source>Custom pet avatar updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update avatar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset to default avatar (Car Pet).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to reset avatar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickerPopup</name>
     <message>
         <source>OK</source>
@@ -391,9 +479,102 @@
     </message>
 </context>
 <context>
+    <name>OnboardingScreen</name>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to your AI Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new intelligent companion that lives right on your desktop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag the pet anywhere on your screen. It will always float on top of your windows, keeping you company while you work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boost your Productivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set reminders and chat effortlessly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl+Alt+P anywhere to summon the pet instantly! You can ask it to remind you of tasks, manage birthdays, or just chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the Brain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring your pet to life with Gemini AI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste your Google Gemini API key to activate the AI features. You can do this later in settings if you prefer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini API Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingState</name>
+    <message>
+        <source>Your API key was not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet could not remember that the introduction is done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PetWindow</name>
     <message>
         <source>Click to chat, right-click for quick access, drag to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PngBoxReader</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture&apos;s size is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is too large (%1 × %2 pixels)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

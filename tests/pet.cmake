@@ -3,3 +3,10 @@ pawlet_test(tst_animation_state LABEL unit SOURCES unit/tst_animation_state.cpp 
 pawlet_test(tst_pet LABEL unit SOURCES unit/tst_pet.cpp LINKS pawlet_pet)
 pawlet_test(tst_pet_window LABEL e2e SOURCES e2e/tst_pet_window.cpp support/pawlet_process.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet)
+# Custom avatars: drawn as a viewer shows every kind of PNG and JPEG, at the size shown.
+pawlet_test(tst_avatar_picture LABEL unit SOURCES unit/tst_avatar_picture.cpp support/png_writer.h
+    LINKS pawlet_pet PNG::PNG)
+pawlet_test(tst_custom_avatar_section LABEL unit SOURCES unit/tst_custom_avatar_section.cpp support/temp_store.h
+    LINKS pawlet_pet)
+pawlet_test(tst_custom_avatar LABEL e2e SOURCES e2e/tst_custom_avatar.cpp support/pawlet_process.h
+    support/atspi_control.h support/screen_capture.h LINKS pawlet_config pawlet_common DEPENDS pawlet)

@@ -11,6 +11,7 @@ Q_IMPORT_QML_PLUGIN(Pawlet_RemindersPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_AssistantPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_SystemPlugin)
 Q_IMPORT_QML_PLUGIN(Pawlet_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Pawlet_OnboardingPlugin)
 
 int main(int argc, char **argv)
 {

@@ -111,6 +111,15 @@ void WindowService::endFlow(int side)
         moveProgrammatically(*home);
 }
 
+void WindowService::shrinkAroundCentre(int side)
+{
+    if (!m_window)
+        return;
+    const QPoint centre = m_window->geometry().center();
+    m_window->resize(side, side);
+    moveProgrammatically(QPoint(centre.x() - (side - 1) / 2, centre.y() - (side - 1) / 2));
+}
+
 void WindowService::showAndFocus()
 {
     if (!m_window)

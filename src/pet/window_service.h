@@ -40,6 +40,9 @@ public:
     // at its own place.
     Q_INVOKABLE void growForFlow(int width, int height);
     Q_INVOKABLE void endFlow(int side);
+    // The window becomes a `side` square around its present centre. Not a user's
+    // move: the stored place stays as it is.
+    Q_INVOKABLE void shrinkAroundCentre(int side);
     // Shows a hidden or minimised window and gives it the focus.
     Q_INVOKABLE void showAndFocus();
     Q_INVOKABLE void hide();

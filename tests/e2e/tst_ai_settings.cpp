@@ -37,14 +37,15 @@ private slots:
 
         clickAt(QPoint(175, 175), QStringLiteral("3"));
         click(QStringLiteral("push button"), QStringLiteral("Manage"));
+        QVERIFY(!AtSpi::control(QStringLiteral("heading"), QStringLiteral("Pet Settings")).isNull());
+        // The block sits below the avatar, the shortcuts and the reminders: scroll it into view.
+        const QRect settings = PawletProcess::windowGeometry(window);
+        for (int i = 0; i < 8; ++i)
+            clickAt(settings.center(), QStringLiteral("5"));
         QVERIFY(!AtSpi::control(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
         for (const QString &heading : {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})
             QVERIFY2(!AtSpi::control(QStringLiteral("heading"), heading).isNull(), qPrintable(heading));
-        // The block sits below the shortcuts and reminders: scroll it into view.
-        const QRect settings = PawletProcess::windowGeometry(window);
-        for (int i = 0; i < 8; ++i)
-            clickAt(settings.center(), QStringLiteral("5"));
 
         click(QStringLiteral("push button"), QStringLiteral("Change API key"));
         PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),

@@ -107,6 +107,9 @@ private slots:
 
         click(u"push button"_s, u"Manage"_s);
         click(u"push button"_s, u"Add Shortcut"_s);
+        // The form opens below the avatar block: scroll it into view.
+        for (int i = 0; i < 3; ++i)
+            clickAt(PawletProcess::windowGeometry(window).center(), 5);
         click(u"text"_s, u"Label"_s);
         PawletProcess::xdotool({u"type"_s, u"Runner"_s});
         click(u"push button"_s, u"Save"_s);

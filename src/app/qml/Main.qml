@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pawlet.App
 import Pawlet.Assistant
+import Pawlet.Onboarding
 import Pawlet.Pet
 import Pawlet.QuickAccess
 import Pawlet.Settings
@@ -29,6 +30,10 @@ Window {
         if (WindowService.closePrevented) {
             close.accepted = false
             WindowService.hide()
+        } else {
+            // Closing the first-run window ends the program; the next start
+            // shows the introduction again, since it was not finished.
+            Qt.quit()
         }
     }
 
@@ -36,8 +41,23 @@ Window {
         id: stack
         objectName: "pages"
         anchors.fill: parent
-        // Until the onboarding exists, a first run shows the pet in the first-run window.
-        initialItem: PetWindow {
+        initialItem: root.onboardingCompleted ? petPage : onboardingPage
+    }
+
+    Component {
+        id: onboardingPage
+        OnboardingScreen {
+            onFinished: {
+                // No way back: the pet replaces the introduction and takes its window.
+                stack.replace(null, petPage, {}, StackView.Immediate)
+                stack.currentItem.settleIntoOwnWindow()
+            }
+        }
+    }
+
+    Component {
+        id: petPage
+        PetWindow {
             pages: stack
             chatPage: Component {
                 ChatPage {

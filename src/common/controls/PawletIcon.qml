@@ -38,7 +38,14 @@ Text {
         "timer": "\u23F1",
         "no-entry": "\u26D4",
         "eye-off": "\u{1F441}",
-        "check": "\u2713"
+        "check": "\u2713",
+        "car": "\u{1F697}",
+        "image": "\u{1F304}",
+        "broken-image": "\u{1F5BE}",
+        "restore": "\u21BA",
+        "paw": "\u{1F43E}",
+        "bolt": "\u{1F5F2}",
+        "key": "\u{1F511}"
     })
     // Two of the symbols read best as bold monospaced text.
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"

@@ -48,6 +48,12 @@ Item {
         WindowService.endFlow(petState.configuredSize())
     }
 
+    // Takes over a larger window (the first run's) as the pet's own square,
+    // around the place where the pet stands in it.
+    function settleIntoOwnWindow() {
+        WindowService.shrinkAroundCentre(petState.configuredSize())
+    }
+
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
     // outside the card's area closes it, and so does the menu itself.
     function openMenu() {
@@ -134,15 +140,14 @@ Item {
                 }
             ]
 
-            Image {
+            AvatarImage {
                 id: customImage
+                objectName: "petImage"
                 anchors.fill: parent
-                visible: source.toString() !== "" && status === Image.Ready
+                visible: source.toString() !== "" && status === AvatarImage.Ready
                 source: petState.imageSource
-                fillMode: Image.PreserveAspectFit
-                sourceSize: Qt.size(150 * Screen.devicePixelRatio, 150 * Screen.devicePixelRatio)
-                smooth: true
-                onStatusChanged: if (status === Image.Error) petState.imageFailed()
+                fit: AvatarImage.Contain
+                onStatusChanged: if (status === AvatarImage.Error) petState.imageFailed()
             }
 
             LottieItem {

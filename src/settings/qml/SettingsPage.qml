@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pawlet.Common
+import Pawlet.Pet
 import Pawlet.QuickAccess
 import Pawlet.Reminders
 import Pawlet.Assistant
@@ -92,6 +93,9 @@ Rectangle {
             Column {
                 objectName: "avatarSlot"
                 width: parent.width
+                CustomAvatarSection {
+                    onSnackBar: message => snackBar.show(message)
+                }
             }
             BlockDivider {}
 

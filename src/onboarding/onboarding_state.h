@@ -1,0 +1,69 @@
+#pragma once
+
+#include "key_storage.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+// Where the onboarding keeps what it is given; the keyring unless a test says otherwise.
+struct OnboardingKeyring
+{
+    std::function<QCoro::Task<KeyringWrite>(QString key)> saveApiKey = SecureKeyStorage::saveApiKey;
+    std::function<QCoro::Task<KeyringWrite>()> completeOnboarding = SecureKeyStorage::completeOnboarding;
+};
+
+// The first-run pages: which page shows, what "Next" does, and finishing, which
+// stores the typed key (trimmed, when there is one) and then the flag that the
+// onboarding is done, in that order, before the pet takes over. A failure of
+// either write stops there and is told; the typed key stays in its field.
+class OnboardingState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(int pageCount READ pageCount CONSTANT)
+    Q_PROPERTY(bool onLastPage READ onLastPage NOTIFY currentPageChanged)
+    Q_PROPERTY(bool finishing READ finishing NOTIFY finishingChanged)
+    Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
+public:
+    static constexpr int pages = 3;
+
+    explicit OnboardingState(QObject *parent = nullptr);
+
+    void setKeyring(OnboardingKeyring keyring) { m_keyring = std::move(keyring); }
+
+    int currentPage() const { return m_currentPage; }
+    // The page view reports the page it shows (a swipe, or the move "Next" asked for).
+    void setCurrentPage(int page);
+    int pageCount() const { return pages; }
+    bool onLastPage() const { return m_currentPage >= pages - 1; }
+    bool finishing() const { return m_finishing; }
+    QString failure() const { return m_failure; }
+
+    // "Next": on the last page it finishes; before it, asks the view to move on.
+    Q_INVOKABLE void next(const QString &typedKey);
+    // "Skip" or "Get Started". Ignored while a finish is already under way.
+    Q_INVOKABLE void finish(const QString &typedKey);
+
+signals:
+    void currentPageChanged();
+    void finishingChanged();
+    void failureChanged();
+    // The view should slide to this page.
+    void moveRequested(int page);
+    // The key (if any) and the flag are stored: the pet takes the window.
+    void finished();
+
+private:
+    // Takes its own copy of the keyring: it may outlive the page.
+    static QCoro::Task<QString> store(OnboardingKeyring keyring, QString key);
+    void setFailure(const QString &failure);
+
+    OnboardingKeyring m_keyring;
+    int m_currentPage = 0;
+    bool m_finishing = false;
+    QString m_failure;
+};
