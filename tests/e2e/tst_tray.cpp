@@ -13,6 +13,25 @@ using DesktopSession::press;
 
 namespace {
 
+// Shown windows of a process: its pet, and its menu while it is open.
+int shownWindows(const PawletProcess &pawlet)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                  QString::number(pawlet.process.processId())});
+    search.waitForFinished();
+    return int(QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size());
+}
+
+// A right click on the tray icon, and the keys wait until its menu is on screen.
+void openMenu(const PawletProcess &pawlet, const QRect &icon)
+{
+    const int before = shownWindows(pawlet);
+    AtSpi::clickAt(icon.center(), QStringLiteral("3"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindows(pawlet) > before, 10000);
+}
+
 const QString workerStopped = u"Reminder scheduler worker stopped"_s;
 
 // An XEmbed tray along the screen's bottom edge, for as long as the test needs it.
@@ -121,7 +140,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), pet, 10000);
         press(u"ctrl+alt+p"_s);
         QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::petWindow().isEmpty(), 10000);
-        AtSpi::clickAt(icon.center(), u"3"_s);
+        openMenu(pawlet, icon);
         press(u"Down"_s);
         press(u"Return"_s);
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::petWindow(), pet, 10000);
@@ -132,7 +151,7 @@ private slots:
         QVERIFY(AtSpi::control(u"push button"_s, u"Quit Pawlet"_s, 0).isNull());
 
         // Its last entry, "Exit completely", ends the program with the page open.
-        AtSpi::clickAt(icon.center(), u"3"_s);
+        openMenu(pawlet, icon);
         press(u"Up"_s);
         press(u"Return"_s);
         expectCleanExit(pawlet);
