@@ -10,7 +10,7 @@
 #include "config_store.h"
 #include "desktop_session.h"
 #include "png_writer.h"
-#include "screen_capture.h"
+#include "screen_pixels.h"
 #include "storage.h"
 
 #include <QCoreApplication>

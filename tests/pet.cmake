@@ -9,4 +9,4 @@ pawlet_test(tst_avatar_picture LABEL unit SOURCES unit/tst_avatar_picture.cpp su
 pawlet_test(tst_custom_avatar_section LABEL unit SOURCES unit/tst_custom_avatar_section.cpp support/temp_store.h
     LINKS pawlet_pet)
 pawlet_test(tst_custom_avatar LABEL e2e SOURCES e2e/tst_custom_avatar.cpp support/pawlet_process.h
-    support/atspi_control.h support/screen_capture.h LINKS pawlet_config pawlet_common DEPENDS pawlet)
+    support/atspi_control.h support/screen_pixels.h LINKS pawlet_config pawlet_common DEPENDS pawlet)

@@ -5,7 +5,7 @@
 #include "config_store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "screen_capture.h"
+#include "screen_pixels.h"
 #include "store.h"
 
 #include <QtTest>
