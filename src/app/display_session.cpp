@@ -23,12 +23,18 @@ QByteArray firstOf(const QByteArray &platforms)
     return platforms.split(';').constFirst().split(':').constFirst().trimmed();
 }
 
+// The platform the user asked for, if any: -platform wins over the variable.
+QByteArray userPlatform(const DisplaySession::Environment &environment)
+{
+    return !environment.platformArgument.isEmpty() ? environment.platformArgument
+                                                   : firstOf(environment.qpaPlatform);
+}
+
 } // namespace
 
 DisplaySession::Decision DisplaySession::decide(const Environment &environment)
 {
-    const QByteArray chosen = !environment.platformArgument.isEmpty() ? environment.platformArgument
-                                                                      : firstOf(environment.qpaPlatform);
+    const QByteArray chosen = userPlatform(environment);
     if (!chosen.isEmpty()) {
         return {{},
                 QStringLiteral("platform %1, as chosen by the user").arg(QString::fromLocal8Bit(chosen)),
@@ -74,10 +80,7 @@ std::optional<QString> DisplaySession::prepare(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", decision.platform);
     PAWLET_LOG(lcApp) << "Display:" << decision.reason;
 
-    const QByteArray platform = decision.platform.isEmpty() ? (environment.platformArgument.isEmpty()
-                                                                   ? firstOf(environment.qpaPlatform)
-                                                                   : environment.platformArgument)
-                                                            : decision.platform;
+    const QByteArray platform = decision.platform.isEmpty() ? userPlatform(environment) : decision.platform;
     if (isX11(platform)) {
         if (const auto refused = DisplayProbe::x11(environment.display))
             return needsSession + *refused;
