@@ -28,5 +28,5 @@ pawlet_test(tst_capture_flow LABEL unit SOURCES unit/tst_capture_flow.cpp LINKS 
 pawlet_test(tst_capture LABEL e2e SOURCES e2e/tst_capture.cpp support/fake_gemini_server.cpp
     support/fake_gemini_server.h support/pawlet_process.h LINKS pawlet_assistant DEPENDS pawlet)
 # Wayland sessions: screenshots through a stand-in portal on the test's bus.
-pawlet_test(tst_screen_portal LABEL integration SOURCES integration/tst_screen_portal.cpp LINKS pawlet_platform
+pawlet_test(tst_screen_portal LABEL integration SOURCES integration/tst_screen_portal.cpp support/portal_bus.h LINKS pawlet_platform
     Qt6::DBus)

@@ -31,5 +31,5 @@ add_test(NAME windows_sources_compile
 set_tests_properties(windows_sources_compile PROPERTIES LABELS windows TIMEOUT 300)
 
 # Wayland sessions: the shortcut through a stand-in GlobalShortcuts portal on the test's bus.
-pawlet_test(tst_hotkey_portal LABEL integration SOURCES integration/tst_hotkey_portal.cpp
+pawlet_test(tst_hotkey_portal LABEL integration SOURCES integration/tst_hotkey_portal.cpp support/portal_bus.h
     LINKS pawlet_platform Qt6::DBus)

@@ -3,6 +3,7 @@
 // the session and the binding it asks for, a press reported by the desktop,
 // a new combination in a new session, and no portal at all told as such.
 #include "linux/global_hotkey_portal.h"
+#include "portal_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Outcome = GlobalHotkeyService::Outcome;
-
-bool portalOnBus()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-        u"org.freedesktop.portal.Desktop"_s);
-}
 
 QCoro::Task<> registerInto(GlobalHotkeyService &service, QString key, QStringList modifiers,
                            std::optional<GlobalHotkeyService::Result> *out)

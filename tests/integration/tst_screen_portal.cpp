@@ -3,6 +3,7 @@
 // portal's dialog becomes, and that no portal at all is a failure, never a
 // black picture.
 #include "linux/screen_capture_portal.h"
+#include "portal_bus.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -19,12 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Outcome = ScreenCapture::Shot::Outcome;
-
-bool portalOnBus()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-        u"org.freedesktop.portal.Desktop"_s);
-}
 
 // Parameters, not a lambda's captures: those die with the lambda before the coroutine ends.
 QCoro::Task<> captureInto(ScreenCapture &service, ScreenCapture::Mode mode,
