@@ -15,6 +15,7 @@
 #include "storage.h"
 #include "store_error.h"
 #include "system_setup.h"
+#include "termination_request.h"
 #include "theme.h"
 #include "window_service.h"
 
@@ -95,6 +96,7 @@ bool Application::becomeTheOnlyInstance()
     }
     connect(m_instance, &SingleInstance::showRequested, &WindowService::instance(), &WindowService::showAndFocus);
     connect(m_instance, &SingleInstance::quitRequested, this, &Application::exitCompletely);
+    TerminationRequest::watch(this, [this] { exitCompletely(); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "system_setup.h"
 
 #include "hotkey_manager.h"
+#include "notification_manager.h"
 #include "startup_manager.h"
 #include "tray_manager.h"
 #include "window_service.h"
@@ -38,4 +39,5 @@ void SystemSetup::attach(QQuickWindow *quickWindow, std::function<void()> exitCo
 void SystemSetup::showTray()
 {
     SystemTrayManager::instance().init();
+    SystemNotificationManager::instance().useTrayIcon(SystemTrayManager::instance().icon());
 }

@@ -1,5 +1,7 @@
 #include "avatar_picture.h"
 
+#include "jpeg_header.h"
+#include "picture_limits.h"
 #include "png_box_reader.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,14 @@ AvatarPicture readPng(PngBoxReader &png, QSize box, AvatarFit fit)
 
 AvatarPicture readOther(const QString &path, QSize box, AvatarFit fit)
 {
+    // Qt's reader limits only the picture it hands back, which is small here;
+    // what the JPEG decoder needs on the way is checked from the header.
+    if (const auto jpeg = readJpegHeader(path)) {
+        const QString refusal = PictureLimits::refusal(quint64(jpeg->size.width()),
+                                                       quint64(jpeg->size.height()), jpeg->decoderBytes());
+        if (!refusal.isEmpty())
+            return failure(refusal);
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

@@ -1,9 +1,12 @@
 #include "png_box_reader.h"
 
+#include "picture_limits.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <csetjmp>
 #include <png.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -84,9 +87,19 @@ void onPngError(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-void onPngWarning(png_structp, png_const_charp)
+void onPngWarning(png_structp png, png_const_charp message)
 {
-    // Recoverable oddities (an unknown chunk, a bad gamma value) are no reason to refuse a picture.
+    // Recoverable oddities (an unknown chunk, a bad gamma value) are no reason
+    // to refuse a picture. A chunk larger than libpng's cap is: it is reported
+    // as a mere warning, after which libpng carries on reading what the file
+    // claims.
+    static constexpr std::string_view capReports[] = {"chunk data is too large", "exceeds memory limits",
+                                                      "insufficient memory", "requires too much memory"};
+    const std::string_view text(message);
+    for (const std::string_view report : capReports) {
+        if (text.find(report) != std::string_view::npos)
+            onPngError(png, message);
+    }
 }
 
 // The texts of this file, for the translation catalogue.
@@ -117,6 +130,10 @@ PngBoxReader::PngBoxReader(const QString &path)
     }
     png_init_io(m_png, m_file);
     png_set_sig_bytes(m_png, sizeof signature);
+    // Only the chunks that make the pixels (IHDR, PLTE, tRNS, IDAT, IEND) are
+    // read. Text, profiles, EXIF and the rest would never be used here, and a
+    // chunk claiming a gigabyte of text would otherwise be allocated and read.
+    png_set_keep_unknown_chunks(m_png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     if (!readHeader())
         m_size = QSize();
 }
@@ -145,10 +162,8 @@ bool PngBoxReader::readHeader()
     png_read_update_info(m_png, m_info);
     const png_uint_32 width = png_get_image_width(m_png, m_info);
     const png_uint_32 height = png_get_image_height(m_png, m_info);
-    // Inflating costs time in proportion to the pixels: a small file claiming
-    // a gigantic picture would keep a thread busy for minutes.
-    if (quint64(width) * height > maxPixels) {
-        m_error = Text::tr("the picture is too large (%1 × %2 pixels)").arg(width).arg(height);
+    if (const QString refusal = PictureLimits::refusal(width, height); !refusal.isEmpty()) {
+        m_error = refusal;
         return false;
     }
     if (png_get_rowbytes(m_png, m_info) < png_size_t(width) * 4) {

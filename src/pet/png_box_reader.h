@@ -15,14 +15,11 @@ struct png_info_def;
 // however large the picture: an 8000 × 8000 file never exists whole, and no
 // size or bit depth runs into the limit above which Qt's own reader gives up.
 // Interlaced files are read pass by pass the same way. Every colour type and
-// bit depth comes out as 8-bit premultiplied ARGB.
+// bit depth comes out as 8-bit premultiplied ARGB. Pictures beyond
+// PictureLimits are refused from the header.
 class PngBoxReader
 {
 public:
-    // Larger pictures are refused: about ten seconds of decoding here (an
-    // 8000 × 8000 one takes about one and a half).
-    static constexpr quint64 maxPixels = 400'000'000;
-
     explicit PngBoxReader(const QString &path);
     ~PngBoxReader();
     PngBoxReader(const PngBoxReader &) = delete;

@@ -50,6 +50,18 @@ void WindowService::attach(QQuickWindow *window)
     m_window = window;
     connect(window, &QWindow::xChanged, this, &WindowService::onMoved);
     connect(window, &QWindow::yChanged, this, &WindowService::onMoved);
+    // Quitting (the tray, `--quit`, a log-out) within the rest after a drag
+    // would otherwise lose the place the user just chose.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowService::storePendingPosition,
+            Qt::UniqueConnection);
+}
+
+void WindowService::storePendingPosition()
+{
+    if (!m_restTimer.isActive())
+        return;
+    m_restTimer.stop();
+    storePosition();
 }
 
 void WindowService::applyStartOptions(bool onboardingCompleted, double size)

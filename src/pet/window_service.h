@@ -72,6 +72,8 @@ private:
     WindowService();
     void onMoved();
     void storePosition();
+    // Stores a place still waiting for the window to come to rest.
+    void storePendingPosition();
     void moveProgrammatically(const QPoint &position);
 
     QPointer<QQuickWindow> m_window;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class QSystemTrayIcon;
+
 // The desktop's notification service: freedesktop notifications over D-Bus on
 // Linux, the tray's balloon messages on Windows. One implementation per OS,
 // chosen in CMake.
@@ -29,6 +31,9 @@ public:
     // Finishes once the service has answered. Empty when it accepted the
     // notification, otherwise why it was not shown.
     virtual QCoro::Task<QString> show(Notification notification) = 0;
+    // The program's notification-area icon, for systems whose notifications are
+    // the icon's messages (Windows); null when it goes. Others ignore it.
+    virtual void useTrayIcon(QSystemTrayIcon *) {}
 
 signals:
     // The user clicked one of our notifications.

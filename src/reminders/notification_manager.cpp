@@ -28,6 +28,11 @@ QCoro::Task<void> SystemNotificationManager::init()
     co_await m_service->init();
 }
 
+void SystemNotificationManager::useTrayIcon(QSystemTrayIcon *icon)
+{
+    m_service->useTrayIcon(icon);
+}
+
 QCoro::Task<void> SystemNotificationManager::showNotification(QString title, QString body)
 {
     // A notification raised before start-up finished still gets heard when clicked.

@@ -5,6 +5,7 @@
 #include <memory>
 
 class NotificationService;
+class QSystemTrayIcon;
 
 // Desktop notifications of the whole program, one instance per process. Reminders
 // are its only sender; a click on any notification asks for the pet to come to
@@ -20,6 +21,9 @@ public:
     // Finishes when the service has answered. A notification the service refuses,
     // or that no service is there to take, is lost with a debug-log line.
     QCoro::Task<void> showNotification(QString title, QString body);
+    // The tray's icon, which some systems show notifications from (one icon for
+    // the whole program, never a second one of the notifications' own).
+    void useTrayIcon(QSystemTrayIcon *icon);
 
 signals:
     void activated();

@@ -18,6 +18,8 @@ public:
     // Shows the icon; a second call does nothing. Without a tray host the icon
     // waits, and appears when one starts.
     void init();
+    // The icon once init() made it; null before, and after the application quits.
+    QSystemTrayIcon *icon() const { return m_icon; }
 
     // Whether the desktop shows tray icons at all. Without one the tray cannot be
     // the way to quit, and the program offers another.

@@ -22,6 +22,40 @@ PetConfig storedConfig(const PawletProcess &pawlet)
     return ConfigStore(store.db()).first().value_or(PetConfig{});
 }
 
+QPoint storedPlace(const PawletProcess &pawlet)
+{
+    const PetConfig config = storedConfig(pawlet);
+    return QPoint(int(config.positionX), int(config.positionY));
+}
+
+// Drags the pet from its first place (100, 100) down and to the right, and
+// returns where the window manager put it (an empty rectangle when the pet
+// never stood there).
+QRect dragFromItsDefaultPlace(const QString &window)
+{
+    if (!QTest::qWaitFor([&] { return PawletProcess::windowGeometry(window) == QRect(100, 100, 150, 150); },
+                         5000))
+        return {};
+    PawletProcess::xdotool({QStringLiteral("mousemove"), QStringLiteral("175"), QStringLiteral("175")});
+    PawletProcess::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 10; ++step)
+        PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(175 + 30 * step),
+                                QString::number(175 + 20 * step)});
+    PawletProcess::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    // The window manager may still be catching up with the pointer: the same
+    // place read twice is where the drag ended.
+    QRect moved;
+    QTest::qWaitFor(
+        [&] {
+            const QRect now = PawletProcess::windowGeometry(window);
+            const bool still = now == moved && now.x() > 300;
+            moved = now;
+            return still;
+        },
+        10000);
+    return moved;
+}
+
 } // namespace
 
 class TestPetWindow : public QObject
@@ -56,20 +90,9 @@ private slots:
     {
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = PawletProcess::waitForPetWindow();
-        QTRY_COMPARE(PawletProcess::windowGeometry(window), QRect(100, 100, 150, 150));
-
-        PawletProcess::xdotool({QStringLiteral("mousemove"), QStringLiteral("175"), QStringLiteral("175")});
-        PawletProcess::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-        for (int step = 1; step <= 10; ++step)
-            PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(175 + 30 * step),
-                                    QString::number(175 + 20 * step)});
-        PawletProcess::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-
-        QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::windowGeometry(window).x() > 300, 10000);
-        const QRect moved = PawletProcess::windowGeometry(window);
-        QTRY_COMPARE_WITH_TIMEOUT(QPoint(int(storedConfig(pawlet).positionX), int(storedConfig(pawlet).positionY)),
-                                  moved.topLeft(), 10000);
+        const QRect moved = dragFromItsDefaultPlace(PawletProcess::waitForPetWindow());
+        QVERIFY(moved.x() > 300);
+        QTRY_COMPARE_WITH_TIMEOUT(storedPlace(pawlet), moved.topLeft(), 10000);
         QCOMPARE(storedConfig(pawlet).size, 150.0);
 
         pawlet.process.kill();
@@ -78,6 +101,22 @@ private slots:
         QString again;
         QTRY_VERIFY_WITH_TIMEOUT(!(again = PawletProcess::petWindow()).isEmpty(), 20000);
         QTRY_COMPARE(PawletProcess::windowGeometry(again).topLeft(), moved.topLeft());
+    }
+
+    // A log-out ends the session's programs with SIGTERM, often right after the
+    // user's last move: the place is stored on the way out, not 400 ms later.
+    void aLogOutRightAfterADragKeepsThePlace()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        const QRect moved = dragFromItsDefaultPlace(PawletProcess::waitForPetWindow());
+        QVERIFY(moved.x() > 300);
+        pawlet.process.terminate();
+        QVERIFY(pawlet.process.waitForFinished(10000));
+        QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pawlet.process.exitCode(), 0);
+        QCOMPARE(QPoint(int(storedConfig(pawlet).positionX), int(storedConfig(pawlet).positionY)),
+                 moved.topLeft());
     }
 
     void aPlaceOffEveryScreenIsBroughtBackButKept()

@@ -7,11 +7,14 @@
 #include "avatar_picture.h"
 #include "png_writer.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -121,6 +124,36 @@ QByteArray pngChunk(const char *type, const QByteArray &data)
     qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
                  crc.data());
     return chunk + body + crc;
+}
+
+// A real JPEG of a few hundred bytes whose frame header is made to claim `size`.
+QByteArray jpegClaiming(bool progressive, QSize size)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(qRgb(200, 60, 30));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    if (!writer.write(small))
+        return {};
+    QByteArray bytes = buffer.data();
+    const qsizetype frame =
+        bytes.indexOf(progressive ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        return {};
+    // Marker (2), length (2), precision (1), then height and width.
+    qToBigEndian(quint16(size.height()), bytes.data() + frame + 5);
+    qToBigEndian(quint16(size.width()), bytes.data() + frame + 7);
+    return bytes;
+}
+
+// The most memory this process has held at once.
+qint64 peakMemoryKiB()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -253,24 +286,68 @@ private slots:
         QCOMPARE(qAlpha(picture.image.pixel(75, 5)), 0);
     }
 
-    // A few hundred bytes may claim a picture that would take minutes to inflate.
-    void giganticPictureIsRefusedAtOnce()
+    // A few bytes may claim a picture, or a chunk, that would take minutes and
+    // gigabytes to decode: each is refused from what it claims.
+    void hostileFileIsRefusedAtOnce_data()
     {
-        QByteArray header(13, '\0');
-        qToBigEndian(quint32(30000), header.data());
-        qToBigEndian(quint32(30000), header.data() + 4);
-        header[8] = 8; // bit depth
-        header[9] = 6; // RGBA
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("tooLarge"); // refused for its size, rather than as broken
+
+        const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+        const auto ihdr = [](quint32 side) {
+            QByteArray header(13, '\0');
+            qToBigEndian(side, header.data());
+            qToBigEndian(side, header.data() + 4);
+            header[8] = 8; // bit depth
+            header[9] = 6; // RGBA
+            return pngChunk("IHDR", header);
+        };
+        // A chunk header claiming `length` bytes that never come (the whole file is 57 bytes).
+        const auto claimedChunk = [](const char *type, quint32 length) {
+            QByteArray chunk(4, '\0');
+            qToBigEndian(length, chunk.data());
+            return chunk + QByteArray(type) + QByteArray(4, '\0');
+        };
+        const QByteArray end = pngChunk("IEND", QByteArray());
+        QTest::newRow("PNG claiming 30000 × 30000")
+            << signature + ihdr(30000) + pngChunk("IDAT", {}) + end << true;
+        QTest::newRow("PNG text chunk claiming 1 GB")
+            << signature + ihdr(16) + claimedChunk("tEXt", 0x3FFFFFF0) + end << false;
+        QTest::newRow("PNG profile claiming 1 GB")
+            << signature + ihdr(16) + claimedChunk("iCCP", 0x3FFFFFF0) + end << false;
+        QTest::newRow("PNG unknown chunk claiming 1 GB")
+            << signature + ihdr(16) + claimedChunk("prVt", 0x3FFFFFF0) + end << false;
+
+        QTest::newRow("progressive JPEG claiming 20000 × 20000")
+            << jpegClaiming(true, QSize(20000, 20000)) << true;
+        QTest::newRow("JPEG claiming 30000 × 30000") << jpegClaiming(false, QSize(30000, 30000)) << true;
+    }
+
+    void hostileFileIsRefusedAtOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, tooLarge);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("claims.png"));
+        const QString path = dir.filePath(QStringLiteral("avatar.img"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
-                   pngChunk("IDAT", QByteArray()) + pngChunk("IEND", QByteArray()));
+        file.write(bytes);
         file.close();
+
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 peakBefore = peakMemoryKiB();
         const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::contain);
+        // Generous bounds: the files refused here used to take 3 to 28 s and up to 2.4 GB.
+        QVERIFY2(clock.elapsed() < 1000,
+                 qPrintable(QString::number(clock.elapsed()) + QStringLiteral(" ms")));
+        QVERIFY2(peakMemoryKiB() - peakBefore < 100 * 1024,
+                 qPrintable(QString::number(peakMemoryKiB() - peakBefore) + QStringLiteral(" KiB more")));
         QVERIFY(picture.image.isNull());
-        QVERIFY2(picture.error.contains(QStringLiteral("too large")), qPrintable(picture.error));
+        QVERIFY(!picture.error.isEmpty());
+        if (tooLarge)
+            QVERIFY2(picture.error.contains(QStringLiteral("too large")), qPrintable(picture.error));
+        QCOMPARE(draw(path, QSize(80, 80), AvatarImage::Cover).status, AvatarImage::Error);
     }
 
     void notAPictureIsAnError_data()

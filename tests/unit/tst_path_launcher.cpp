@@ -39,7 +39,9 @@ private slots:
     void launch_data()
     {
         QTest::addColumn<QString>("target"); // made in a fresh folder; "" launches the empty path
-        QTest::addColumn<QString>("kind");   // folder, document, script, broken-script, missing
+        // folder, document, script, broken-script, missing; exec-document and
+        // exec-empty carry the execute bit without being programs; elf is a real binary
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("desktopRefuses");
         QTest::addColumn<bool>("toDesktop");
         QTest::addColumn<bool>("runs");
@@ -51,6 +53,12 @@ private slots:
         QTest::newRow("executable script") << u"tool.sh"_s << u"script"_s << false << false << true << noLine;
         QTest::newRow("spaces, quotes and ;") << uR"(it's "odd"; touch pwned)"_s << u"script"_s << false << false << true
                                               << noLine;
+        QTest::newRow("ELF program") << u"tool"_s << u"elf"_s << false << false << false << noLine;
+        // What FAT/NTFS mounts, some browsers and zip archives leave behind.
+        QTest::newRow("document with execute bit")
+            << u"report.pdf"_s << u"exec-document"_s << false << true << false << noLine;
+        QTest::newRow("empty file with execute bit")
+            << u"empty"_s << u"exec-empty"_s << false << true << false << noLine;
         QTest::newRow("missing program") << u"gone"_s << u"missing"_s << false << false << false
                                          << u"no such file or folder"_s;
         QTest::newRow("interpreter missing") << u"broken.sh"_s << u"broken-script"_s << false << false << false
@@ -79,6 +87,12 @@ private slots:
             writeExecutable(path, "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$#\" > '" + marker.toUtf8() + "'\n");
         else if (kind == QLatin1String("broken-script"))
             writeExecutable(path, "#!/nonexistent/sh\n");
+        else if (kind == QLatin1String("exec-document"))
+            writeExecutable(path, "%PDF-1.7\n");
+        else if (kind == QLatin1String("exec-empty"))
+            writeExecutable(path, "");
+        else if (kind == QLatin1String("elf"))
+            writeExecutable(path, fileBytes(QStringLiteral("/bin/true")));
 
         RecordingDesktop desktop;
         if (desktopRefuses)

@@ -2,10 +2,14 @@
 
 #include "notifications.h"
 
-class QSystemTrayIcon;
+#include <QPointer>
+#include <QQueue>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
-// Balloon messages of a notification-area icon. Windows shows them as toasts in
-// its action centre; a click on one raises the icon's messageClicked.
+// Balloon messages of the program's one notification-area icon (the tray's,
+// handed over with useTrayIcon). Windows shows them as toasts in its action
+// centre; a click on one raises the icon's messageClicked.
 class TrayNotifications : public NotificationService
 {
     Q_OBJECT
@@ -15,7 +19,13 @@ public:
 
     QCoro::Task<void> init() override;
     QCoro::Task<QString> show(Notification notification) override;
+    void useTrayIcon(QSystemTrayIcon *icon) override;
 
 private:
-    QSystemTrayIcon *m_icon = nullptr;
+    void showNext();
+
+    QPointer<QSystemTrayIcon> m_icon;
+    // A balloon replaces the one on screen: messages wait their turn here.
+    QQueue<Notification> m_waiting;
+    QTimer m_turn;
 };
