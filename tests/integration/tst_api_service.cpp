@@ -3,6 +3,7 @@
 #include "ai_error_text.h"
 #include "ai_test_helpers.h"
 #include "connection_test.h"
+#include "sse_parser.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -228,6 +229,10 @@ private slots:
             << QStringList{u"[ERROR] The AI returned no answer (blocked: SAFETY)."_s} << false;
         QTest::newRow("empty stream")
             << QList<S::Step>{} << QStringList{u"[ERROR] The AI returned no answer."_s} << false;
+        QTest::newRow("an event too large to read")
+            << QList<S::Step>{S::send(S::event(u"Before "_s)),
+                              S::send("data: " + QByteArray(SseParser::maxEventBytes, 'x')), S::pause()}
+            << QStringList{u"Before "_s, AiErrorText::eventTooLarge()} << true;
         QTest::newRow("[DONE] before any text")
             << QList<S::Step>{S::send(": ping\r\n\r\ndata: [DONE]\r\n\r\n"), S::pause()}
             << QStringList{u"[ERROR] The AI returned no answer."_s} << true;
