@@ -93,10 +93,14 @@ private slots:
 
         QTest::newRow("empty history") << History{} << false << contents({persona, greeting});
         QTest::newRow("roles: only \"assistant\" is the model")
-            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u""_s}, {u"Assistant"_s, u"x"_s}}
+            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u"Woof"_s}, {u"Assistant"_s, u"x"_s}}
             << false
             << contents({persona, greeting, turn("user", textPart("Hi")), turn("model", textPart("Hello!")),
-                         turn("user", textPart("")), turn("user", textPart("x"))});
+                         turn("user", textPart("Woof")), turn("user", textPart("x"))});
+        // The service refuses a whole request for one empty part.
+        QTest::newRow("entries without text left out")
+            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u""_s}, {u"assistant"_s, u" \n\t"_s}, {u"user"_s, u"Again"_s}}
+            << false << contents({persona, greeting, turn("user", textPart("Hi")), turn("user", textPart("Again"))});
         QTest::newRow("text escaped as JSON")
             << History{{u"user"_s, u"say \"hi\"\\ \n\t\r\b\f \u0001 / é 🐾 \u2028"_s}} << false
             << contents({persona, greeting,
