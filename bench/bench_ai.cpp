@@ -1,6 +1,7 @@
 // The chat's streaming path: how long the first piece of an answer takes on a
 // new connection and on one an earlier request left open, how fast the
-// event-stream parser reads a long recorded answer, and how long a piece takes
+// event-stream parser reads a long recorded answer and one event nearly as large
+// as it accepts, cut alike into network-sized chunks, and how long a piece takes
 // from the server's write to its hand-over, against the same path with the
 // parsing and hand-over left out.
 #include "answer_stream.h"
@@ -37,10 +38,18 @@ QByteArray recordedStream(int &pieces)
     return stream;
 }
 
-double parseMegabytesPerSecond()
+// One event just below the parser's limit, which arrives in a thousand chunks.
+QByteArray oneLongEvent(int &pieces)
+{
+    pieces = 1;
+    const QString text = QStringLiteral("A very long answer 🐾 ").repeated(int(SseParser::maxEventBytes * 0.9 / 24));
+    return FakeGeminiServer::event(text) + "data: [DONE]\r\n\r\n";
+}
+
+double parseMegabytesPerSecond(QByteArray (*makeStream)(int &))
 {
     int expected = 0;
-    const QByteArray stream = recordedStream(expected);
+    const QByteArray stream = makeStream(expected);
     constexpr qsizetype chunk = 16 * 1024; // about what one network read delivers
     std::vector<double> rates;
     for (int round = 0; round < 5; ++round) {
@@ -204,7 +213,8 @@ int main(int argc, char **argv)
     report("ai_first_piece_process_first_request", firstPiece.processFirst, "us");
     report("ai_first_piece_first_request_median", firstPiece.newConnection, "us");
     report("ai_first_piece_second_request_median", firstPiece.reusedConnection, "us");
-    report("ai_sse_parse_throughput", parseMegabytesPerSecond(), "MB/s");
+    report("ai_sse_parse_throughput", parseMegabytesPerSecond(recordedStream), "MB/s");
+    report("ai_sse_long_event_parse_throughput", parseMegabytesPerSecond(oneLongEvent), "MB/s");
     const double raw = QCoro::waitFor(rawReadMicros());
     const double handOver = QCoro::waitFor(handOverMicros());
     report("ai_chunk_to_raw_read_median", raw, "us");

@@ -1,6 +1,7 @@
 #include "ai_error_text.h"
 
 #include "gemini_refusal.h"
+#include "sse_parser.h"
 
 QString AiErrorText::noApiKey()
 {
@@ -37,6 +38,13 @@ QString AiErrorText::unreachable()
 QString AiErrorText::somethingWentWrong()
 {
     return QStringLiteral("[ERROR] Something went wrong. Please try again.");
+}
+
+QString AiErrorText::eventTooLarge()
+{
+    return QStringLiteral(
+               "[ERROR] The AI service sent a message too large to read (over %1 MB). Please try again.")
+        .arg(SseParser::maxEventBytes / (1024 * 1024));
 }
 
 QString AiErrorText::noAnswer(const QString &finishReason, const QString &blockReason)

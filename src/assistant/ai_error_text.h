@@ -16,6 +16,8 @@ QString rateLimited();
 QString timedOut();
 QString unreachable();
 QString somethingWentWrong();
+// One event of the answer was larger than SseParser::maxEventBytes.
+QString eventTooLarge();
 // An exchange that went well but carried no text, with the reason the service
 // gave: the prompt's block reason before the candidate's finish reason; either may be empty.
 QString noAnswer(const QString &finishReason, const QString &blockReason);

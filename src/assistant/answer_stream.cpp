@@ -43,7 +43,9 @@ QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange
             }
             parser.append(exchange->takeReceived());
             while (auto event = parser.next()) {
-                if (event->kind == SseEvent::Kind::Done) {
+                if (event->kind == SseEvent::Kind::TooLarge)
+                    failure = AiErrorText::eventTooLarge();
+                if (event->kind != SseEvent::Kind::Piece) {
                     done = true;
                     break;
                 }

@@ -23,3 +23,8 @@ void ChatMessage::bindTo(SqliteStatement &s) const
         .bind(":timestamp", timestamp)
         .bind(":attachedImagePath", attachedImagePath);
 }
+
+bool ChatMessage::isErrorAnswer() const
+{
+    return sender != QLatin1String("user") && text.startsWith(QLatin1String("[ERROR] "));
+}

@@ -18,6 +18,9 @@ struct ChatMessage
     QDateTime timestamp = QDateTime::currentDateTime();
     std::optional<QString> attachedImagePath;
 
+    // One of the client's "[ERROR] " texts in the pet's place: Pawlet's words, not the model's.
+    bool isErrorAnswer() const;
+
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return storeId; }
     static constexpr const char *table = "chatMessages";

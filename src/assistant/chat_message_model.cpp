@@ -30,7 +30,7 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
             return QUrl::fromLocalFile(*message.attachedImagePath);
         return QUrl();
     case ErrorRole:
-        return message.text.startsWith(QLatin1String("[ERROR] "));
+        return message.isErrorAnswer();
     }
     return {};
 }
@@ -62,11 +62,23 @@ int ChatMessageModel::append(const ChatMessage &message)
     return row;
 }
 
-void ChatMessageModel::setText(int row, const QString &text)
+int ChatMessageModel::rowOf(const QString &id, int hint) const
+{
+    if (hint >= 0 && hint < m_messages.size() && m_messages[hint].id == id)
+        return hint;
+    // The newest rows first: a running answer is at the end unless the list was reloaded.
+    for (qsizetype row = m_messages.size() - 1; row >= 0; --row) {
+        if (m_messages[row].id == id)
+            return int(row);
+    }
+    return -1;
+}
+
+void ChatMessageModel::updateAnswer(int row, const ChatMessage &answer)
 {
     if (row < 0 || row >= m_messages.size())
         return;
-    m_messages[row].text = text;
+    m_messages[row] = answer;
     const QModelIndex at = index(row);
     emit dataChanged(at, at, {TextRole, Qt::DisplayRole, ErrorRole});
 }

@@ -39,7 +39,12 @@ public:
     void reset(QList<ChatMessage> messages);
     // Returns the new message's row.
     int append(const ChatMessage &message);
-    void setText(int row, const QString &text);
+    // The row of the message with the text `id`, `hint` checked first (cheap for a
+    // streaming answer that has not moved); -1 when the list does not hold it.
+    int rowOf(const QString &id, int hint = -1) const;
+    // A streaming answer grew (and may have been given its store id): only its
+    // text roles change on screen.
+    void updateAnswer(int row, const ChatMessage &answer);
     void removeAt(int row);
     void clear() { reset({}); }
 

@@ -1,11 +1,11 @@
 #include "chat_session.h"
 
-#include "assistant_log.h"
 #include "chat_store.h"
 #include "connectivity.h"
 #include "store_error.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -32,10 +32,17 @@ ChatSession *ChatSession::create(QQmlEngine *, QJSEngine *)
     return &instance();
 }
 
-ChatSession::ChatSession(AnswerStream answers, QObject *parent) : QObject(parent), m_answers(std::move(answers)) {}
+ChatSession::ChatSession(AnswerStream answers, QObject *parent) : QObject(parent), m_answers(std::move(answers))
+{
+    connect(&m_writer, &AnswerWriter::failed, this, &ChatSession::errorOccurred);
+    // Quitting mid-answer keeps all that came; nothing runs after the event loop ends.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, &m_writer, &AnswerWriter::flush);
+}
 
 ChatSession::~ChatSession()
 {
+    m_writer.flush();
     // The program's session lives as long as the process; this runs when a test's
     // ends, with its event loop no longer resuming anything.
     for (Exchange &e : m_exchanges) {
@@ -47,16 +54,22 @@ ChatSession::~ChatSession()
 
 QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage)
 {
-    QList<AiHistoryEntry> history;
-    const qsizetype from = std::max<qsizetype>(0, earlier.size() - (historyLimit - 1));
-    history.reserve(earlier.size() - from + 1);
     auto entry = [](const ChatMessage &m) {
         return AiHistoryEntry{m.sender == QLatin1String("user") ? QStringLiteral("user") : QStringLiteral("assistant"),
                               m.text};
     };
-    for (qsizetype i = from; i < earlier.size(); ++i)
-        history.append(entry(earlier[i]));
+    // Newest first, then turned round. The limit counts messages that are sent,
+    // not rows: after a run of failed exchanges the model still gets the last
+    // twenty things actually said, instead of a context eaten up by error texts.
+    QList<AiHistoryEntry> history;
+    history.reserve(historyLimit);
     history.append(entry(newMessage));
+    for (qsizetype i = earlier.size() - 1; i >= 0 && history.size() < historyLimit; --i) {
+        AiHistoryEntry earlierEntry = entry(earlier[i]);
+        if (earlierEntry.carriesText() && !earlier[i].isErrorAnswer())
+            history.append(std::move(earlierEntry));
+    }
+    std::reverse(history.begin(), history.end());
     return history;
 }
 
@@ -100,6 +113,13 @@ bool ChatSession::send(const QString &text, const QString &imagePath)
     const QString trimmed = text.trimmed();
     if ((trimmed.isEmpty() && imagePath.isEmpty()) || !m_online || typing())
         return false;
+    // Sent unseen after a failed load, the new messages would stand alone in a
+    // list the page does not show, and a later load would replace them.
+    load();
+    if (!m_loaded) {
+        emit errorOccurred(m_loadError);
+        return false;
+    }
 
     ChatMessage question;
     question.sender = QStringLiteral("user");
@@ -113,9 +133,9 @@ bool ChatSession::send(const QString &text, const QString &imagePath)
         question.id = store.freeId(QDateTime::currentMSecsSinceEpoch(), QStringLiteral("_user"));
         question.timestamp = QDateTime::currentDateTime();
         store.put(question);
+        // Stored with its first text (see AnswerWriter); its id is taken now.
         answer.id = store.freeId(QDateTime::currentMSecsSinceEpoch(), QStringLiteral("_pet"));
         answer.timestamp = QDateTime::currentDateTime();
-        store.put(answer);
     } catch (const StoreError &error) {
         // What was stored stays; the page keeps the typed text to try again.
         emit errorOccurred(error.message());
@@ -126,8 +146,9 @@ bool ChatSession::send(const QString &text, const QString &imagePath)
 
     const QList<AiHistoryEntry> history = historyFor(m_messages.messages(), question);
     m_messages.append(question);
-    m_answer = answer;
+    m_writer.begin(answer);
     m_answerRow = m_messages.append(answer);
+    m_answering = true;
     emit typingChanged();
 
     Exchange &exchange = m_exchanges.emplace_back();
@@ -154,7 +175,7 @@ ChatSession::Pump ChatSession::pump(Exchange *exchange)
     }
     if (!exchange->abandoned) {
         m_current = nullptr;
-        finish(false);
+        finish();
     }
     // The frame ends at its final suspension; it is freed from the event loop,
     // never from inside itself.
@@ -163,28 +184,31 @@ ChatSession::Pump ChatSession::pump(Exchange *exchange)
 
 void ChatSession::grow(const QString &piece)
 {
-    if (m_answerRow < 0)
+    if (!m_answering)
         return;
-    m_answer.text += piece;
-    m_messages.setText(m_answerRow, m_answer.text);
+    m_writer.grow(piece);
+    const ChatMessage &answer = m_writer.answer();
+    m_answerRow = m_messages.rowOf(answer.id, m_answerRow);
+    // The list was reloaded before the answer was stored: it shows again at the end.
+    if (m_answerRow < 0)
+        m_answerRow = m_messages.append(answer);
+    else
+        m_messages.updateAnswer(m_answerRow, answer);
 }
 
-void ChatSession::finish(bool stopped)
+void ChatSession::finish()
 {
-    if (m_answerRow < 0)
+    if (!m_answering)
         return;
-    try {
-        if (stopped && m_answer.text.isEmpty()) {
-            ChatStore().remove(m_answer.storeId);
-            m_messages.removeAt(m_answerRow);
-        } else {
-            ChatStore().put(m_answer);
-        }
-    } catch (const StoreError &error) {
-        // The answer stays on screen; only keeping it failed.
-        PAWLET_WARN(lcAssistant) << error.message();
-        emit errorOccurred(error.message());
-    }
+    m_writer.flush();
+    const ChatMessage &answer = m_writer.answer();
+    const int row = m_messages.rowOf(answer.id, m_answerRow);
+    if (answer.text.isEmpty())
+        m_messages.removeAt(row);
+    else if (row >= 0 && m_messages.messages()[row] != answer)
+        m_messages.updateAnswer(row, answer); // the store id a late first write gave it
+    m_writer.drop();
+    m_answering = false;
     m_answerRow = -1;
     emit typingChanged();
     emit answerFinished();
@@ -195,7 +219,7 @@ void ChatSession::stop()
     if (!typing())
         return;
     abandonCurrent();
-    finish(true);
+    finish();
 }
 
 void ChatSession::abandonCurrent()
@@ -229,7 +253,8 @@ void ChatSession::reap()
 void ChatSession::clearHistory()
 {
     abandonCurrent();
-    const bool wasTyping = typing();
+    m_writer.drop();
+    const bool wasTyping = std::exchange(m_answering, false);
     m_answerRow = -1;
     try {
         ChatStore().clear();

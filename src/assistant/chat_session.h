@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_writer.h"
 #include "api_service.h"
 #include "chat_message_model.h"
 
@@ -19,9 +20,9 @@ class QQmlEngine;
 // as the process, so an answer keeps streaming while the chat page is closed and
 // the page shows it whole when it reopens.
 //
-// One exchange writes the store three times: the user's message, the pet's empty
-// answer, the finished answer; the pieces in between only change the answer's row
-// in `messages`.
+// An exchange stores the user's message at once and the pet's answer as it grows
+// (see AnswerWriter), so a crash, a kill or a quit mid-answer keeps what came; each
+// piece changes only the answer's row in `messages`.
 class ChatSession : public QObject
 {
     Q_OBJECT
@@ -52,7 +53,10 @@ public:
 
     // How many messages go with a request, the new one included.
     static constexpr int historyLimit = 20;
-    // The conversation sent for a new message: its last `historyLimit` entries.
+    // The conversation sent for a new message: its last `historyLimit` messages
+    // that say something to the model. Rows without text (an answer cut short
+    // before its first piece by an older version) and Pawlet's own "[ERROR] "
+    // answers are left out.
     static QList<AiHistoryEntry> historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage);
     // What is sent when the user sends a screenshot without words.
     static QString imageOnlyText();
@@ -60,18 +64,20 @@ public:
     ChatMessageModel *messages() { return &m_messages; }
     QString loadError() const { return m_loadError; }
     bool loaded() const { return m_loaded; }
-    bool typing() const { return m_answerRow >= 0; }
+    bool typing() const { return m_answering; }
     bool capturing() const { return m_capturing; }
     void setCapturing(bool capturing);
     bool online() const { return m_online; }
     void setOnline(bool online);
 
-    // Reads the whole history, once; later calls do nothing.
+    // Reads the whole history, once it succeeds; later calls do nothing.
     Q_INVOKABLE void load();
     // Starts an exchange with the trimmed text (or the image-only text when only
-    // a screenshot goes). False when nothing was sent: blank, offline, an answer
-    // still streaming, or the store refused the message (told through
-    // errorOccurred); the page then keeps what the user typed.
+    // a screenshot goes). A history that could not be loaded is tried again first,
+    // so the page shows the whole conversation with the new message. False when
+    // nothing was sent: blank, offline, an answer still streaming, or the store
+    // could not be read or refused the message (told through errorOccurred); the
+    // page then keeps what the user typed.
     Q_INVOKABLE bool send(const QString &text, const QString &imagePath = {});
     // Ends the streaming answer now: the request is cancelled and the part
     // received so far is kept as the answer.
@@ -121,9 +127,9 @@ private:
 
     Pump pump(Exchange *exchange);
     void grow(const QString &piece);
-    // Stores the answer as it stands and clears the typing state. A stopped
-    // answer that had not begun leaves no row behind.
-    void finish(bool stopped);
+    // Stores the answer as it stands and clears the typing state. An answer
+    // without text leaves no row behind.
+    void finish();
     // Lets go of the current exchange: cancelled at once when that is safe,
     // otherwise at its next piece.
     void abandonCurrent();
@@ -137,9 +143,12 @@ private:
     bool m_capturing = false;
     bool m_online = true;
 
-    // The running exchange's answer: its row (-1: none) and its record so far.
+    // The running exchange's answer: its record so far (in m_writer) and the row
+    // it was last seen in. The row is only a hint: the answer is found by its id,
+    // so a list reset mid-answer never sends a piece to another message.
+    bool m_answering = false;
+    AnswerWriter m_writer;
     int m_answerRow = -1;
-    ChatMessage m_answer;
     Exchange *m_current = nullptr;
     std::list<Exchange> m_exchanges;
 };

@@ -1,6 +1,7 @@
 #include "chat_store.h"
 
 #include "record_table.h"
+#include "sqlite_database.h"
 
 QList<ChatMessage> ChatStore::all()
 {
@@ -10,6 +11,16 @@ QList<ChatMessage> ChatStore::all()
 void ChatStore::put(ChatMessage &message)
 {
     RecordTable<ChatMessage>(m_db).put(message);
+}
+
+void ChatStore::setText(qint64 storeId, const QString &text)
+{
+    m_db.write([&] {
+        SqliteStatement(m_db, "UPDATE chatMessages SET text = :text WHERE storeId = :id")
+            .bind(":text", text)
+            .bind(":id", storeId)
+            .run();
+    });
 }
 
 void ChatStore::remove(qint64 storeId)

@@ -1,5 +1,7 @@
 #include "gemini_body.h"
 
+#include <algorithm>
+
 const QString GeminiBody::personaText = QStringLiteral(
     "You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and occasionally use "
     "pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep responses warm, short, and useful. "
@@ -35,6 +37,11 @@ void appendTurnClosing(QByteArray &out)
 }
 
 } // namespace
+
+bool AiHistoryEntry::carriesText() const
+{
+    return std::any_of(content.cbegin(), content.cend(), [](QChar c) { return !c.isSpace(); });
+}
 
 void GeminiBody::appendString(QByteArray &out, QStringView text)
 {
@@ -86,6 +93,8 @@ QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::opt
     out.append(',');
     appendTurnOpening(out, "model", greetingText);
     for (const AiHistoryEntry &entry : history) {
+        if (!entry.carriesText())
+            continue; // the whole request would be refused for it
         appendTurnClosing(out);
         out.append(',');
         appendTurnOpening(out, entry.role == QLatin1String("assistant") ? "model" : "user", entry.content);

@@ -11,6 +11,11 @@ struct AiHistoryEntry
 {
     QString role;
     QString content;
+
+    // False when the text says nothing: empty, which the API refuses as a part
+    // without data (400 INVALID_ARGUMENT), or only white space, which is left
+    // out as well rather than trusted to pass.
+    bool carriesText() const;
 };
 
 // The JSON bodies Pawlet sends to the Gemini API, written by hand because the
@@ -21,8 +26,8 @@ namespace GeminiBody {
 extern const QString personaText;
 extern const QString greetingText;
 
-// {"contents":[persona, greeting, one turn per history entry]}; with `png`, an
-// image part follows the text part of the last turn.
+// {"contents":[persona, greeting, one turn per history entry that carries text]};
+// with `png`, an image part follows the text part of the last turn.
 QByteArray chat(const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png);
 
 // {"contents":[{"role":"user","parts":[{"text":"Hi"}]}]}

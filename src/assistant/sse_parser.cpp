@@ -59,10 +59,11 @@ std::optional<SseEvent> interpret(QByteArrayView line)
 
 void SseParser::append(QByteArrayView chunk)
 {
-    if (m_done)
+    if (m_ended)
         return;
     if (m_readFrom > 0) {
         m_pending.remove(0, m_readFrom);
+        m_searchedTo = std::max<qsizetype>(0, m_searchedTo - m_readFrom);
         m_readFrom = 0;
     }
     m_pending.append(chunk);
@@ -70,21 +71,34 @@ void SseParser::append(QByteArrayView chunk)
 
 std::optional<SseEvent> SseParser::next()
 {
-    if (m_done)
-        return SseEvent::done();
+    if (m_ended)
+        return SseEvent::ofKind(*m_ended);
     // A line feed byte never occurs inside a multi-byte UTF-8 sequence, so lines
     // can be cut on bytes and decoded whole.
-    for (qsizetype lineFeed; (lineFeed = m_pending.indexOf('\n', m_readFrom)) >= 0;) {
-        const QByteArrayView line(m_pending.constData() + m_readFrom, lineFeed - m_readFrom);
+    for (;;) {
+        const qsizetype lineFeed = m_pending.indexOf('\n', std::max(m_readFrom, m_searchedTo));
+        const qsizetype lineLength = (lineFeed >= 0 ? lineFeed : m_pending.size()) - m_readFrom;
+        if (lineLength > maxEventBytes)
+            return end(SseEvent::Kind::TooLarge);
+        if (lineFeed < 0) {
+            m_searchedTo = m_pending.size();
+            return std::nullopt;
+        }
+        const QByteArrayView line(m_pending.constData() + m_readFrom, lineLength);
         m_readFrom = lineFeed + 1;
         if (auto event = interpret(line)) {
-            if (event->kind == SseEvent::Kind::Done) {
-                m_done = true;
-                m_pending.clear();
-                m_readFrom = 0;
-            }
+            if (event->kind == SseEvent::Kind::Done)
+                return end(SseEvent::Kind::Done);
             return event;
         }
     }
-    return std::nullopt;
+}
+
+SseEvent SseParser::end(SseEvent::Kind kind)
+{
+    m_ended = kind;
+    m_pending.clear();
+    m_readFrom = 0;
+    m_searchedTo = 0;
+    return SseEvent::ofKind(kind);
 }

@@ -7,7 +7,8 @@
 // One thing the event stream of a streamed answer says.
 struct SseEvent
 {
-    enum class Kind { Piece, Done };
+    // TooLarge: a line grew past SseParser::maxEventBytes; the stream is not read further.
+    enum class Kind { Piece, Done, TooLarge };
 
     Kind kind = Kind::Piece;
     // A Piece: its answer fragment, and why the answer ended or never began, as far
@@ -16,12 +17,13 @@ struct SseEvent
     QString finishReason;
     QString blockReason;
 
-    static SseEvent done()
+    static SseEvent ofKind(Kind kind)
     {
         SseEvent event;
-        event.kind = Kind::Done;
+        event.kind = kind;
         return event;
     }
+    static SseEvent done() { return ofKind(Kind::Done); }
 
     bool operator==(const SseEvent &) const = default;
 };
@@ -29,22 +31,35 @@ struct SseEvent
 // Reads the server-sent events of a Gemini answer, one "data: " line at a time.
 // Bytes wait here until their line is complete, so neither a line nor a multi-byte
 // character split between two network chunks is ever read in halves; only truly
-// malformed bytes become U+FFFD. No network in here: the caller feeds chunks.
+// malformed bytes become U+FFFD. Each byte is searched for the line's end once,
+// however many chunks a long line comes in. No network in here: the caller feeds chunks.
 class SseParser
 {
 public:
-    // Adds the next chunk of the body. Ignored once the stream said "[DONE]".
+    // The longest line (each Gemini event is one line) read. Events carry a few
+    // kilobytes of text, and even an inline picture from a model that draws
+    // stays well below this; a line this long is a broken or hostile stream, and
+    // waiting for its end would only grow the memory held.
+    static constexpr qsizetype maxEventBytes = 16 * 1024 * 1024;
+
+    // Adds the next chunk of the body. Ignored once the stream said "[DONE]" or
+    // a line proved too large.
     void append(QByteArrayView chunk);
 
     // The next answer fragment or the end marker, parsing only as far as needed;
     // nothing while no further complete line is waiting. Lines that carry neither
     // text nor a reason (comments, other fields, malformed JSON, empty text) are skipped.
     // Bytes after the last line feed stay pending: a stream that ends without a
-    // final line feed loses that line, as the server never finished it.
+    // final line feed loses that line, as the server never finished it. Once the
+    // stream ended (Done or TooLarge), that same event again.
     std::optional<SseEvent> next();
 
 private:
+    SseEvent end(SseEvent::Kind kind);
+
     QByteArray m_pending;
     qsizetype m_readFrom = 0;
-    bool m_done = false;
+    // m_pending holds no line feed between m_readFrom and here.
+    qsizetype m_searchedTo = 0;
+    std::optional<SseEvent::Kind> m_ended;
 };

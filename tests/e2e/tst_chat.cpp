@@ -1,7 +1,7 @@
 // The chat of the real program, driven through the accessibility bus like a
 // user, against a local Gemini stand-in: a click on the pet opens it, a question
-// gets its streamed answer, the history survives a restart, clears, and an answer
-// can be stopped half way.
+// gets its streamed answer, the history survives a restart, clears, an answer
+// can be stopped half way, and one cut by a kill leaves the chat working.
 #include "atspi_control.h"
 #include "chat_store.h"
 #include "config_store.h"
@@ -111,6 +111,37 @@ private slots:
         QTRY_VERIFY(!closed.isEmpty());
         QVERIFY(!AtSpi::control(u"push button"_s, u"Send"_s).isNull());
         QTRY_COMPARE(storedTexts(pawlet), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
+    }
+
+    // Killed mid-answer: what had come is shown after the restart, and the next
+    // question gets its answer, not a refusal of the history it carries.
+    void anAnswerCutByAKillIsKeptAndTheChatGoesOn()
+    {
+        FakeGeminiServer server;
+        server.queueReply({200, "OK", "text/event-stream", false,
+                           {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
+                            FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
+        server.setReply({200, "OK", "text/event-stream", false,
+                         {FakeGeminiServer::send(FakeGeminiServer::event(u"Still here 🐾"_s))}});
+
+        PawletProcess first;
+        openChat(first, server);
+        ask(u"Tell me everything"_s);
+        QVERIFY(!AtSpi::control(u"label"_s, u"The first half"_s).isNull());
+        QTRY_COMPARE(storedTexts(first), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
+        first.process.kill(); // SIGKILL: nothing of pawlet's runs after it
+        QVERIFY(first.process.waitForFinished());
+
+        PawletProcess second;
+        second.setHome(first.home());
+        openChat(second, server);
+        QVERIFY(!AtSpi::control(u"label"_s, u"The first half"_s).isNull());
+        ask(u"Are you there?"_s);
+        QVERIFY(!AtSpi::control(u"label"_s, u"Still here 🐾"_s).isNull());
+        QCOMPARE(server.requests().size(), 2);
+        QVERIFY(server.requests().last().body.contains(R"({"role":"model","parts":[{"text":"The first half"}]})"));
+        QTRY_COMPARE(storedTexts(second), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s,
+                                                       u"user:Are you there?"_s, u"pet:Still here 🐾"_s}));
     }
 
     // Near the screen's bottom-right corner the chat cannot grow from the pet's

@@ -3,6 +3,7 @@
 #include "ai_error_text.h"
 #include "ai_test_helpers.h"
 #include "connection_test.h"
+#include "sse_parser.h"
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -92,10 +93,14 @@ private slots:
 
         QTest::newRow("empty history") << History{} << false << contents({persona, greeting});
         QTest::newRow("roles: only \"assistant\" is the model")
-            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u""_s}, {u"Assistant"_s, u"x"_s}}
+            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u"Woof"_s}, {u"Assistant"_s, u"x"_s}}
             << false
             << contents({persona, greeting, turn("user", textPart("Hi")), turn("model", textPart("Hello!")),
-                         turn("user", textPart("")), turn("user", textPart("x"))});
+                         turn("user", textPart("Woof")), turn("user", textPart("x"))});
+        // The service refuses a whole request for one empty part.
+        QTest::newRow("entries without text left out")
+            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u""_s}, {u"assistant"_s, u" \n\t"_s}, {u"user"_s, u"Again"_s}}
+            << false << contents({persona, greeting, turn("user", textPart("Hi")), turn("user", textPart("Again"))});
         QTest::newRow("text escaped as JSON")
             << History{{u"user"_s, u"say \"hi\"\\ \n\t\r\b\f \u0001 / é 🐾 \u2028"_s}} << false
             << contents({persona, greeting,
@@ -228,6 +233,10 @@ private slots:
             << QStringList{u"[ERROR] The AI returned no answer (blocked: SAFETY)."_s} << false;
         QTest::newRow("empty stream")
             << QList<S::Step>{} << QStringList{u"[ERROR] The AI returned no answer."_s} << false;
+        QTest::newRow("an event too large to read")
+            << QList<S::Step>{S::send(S::event(u"Before "_s)),
+                              S::send("data: " + QByteArray(SseParser::maxEventBytes, 'x')), S::pause()}
+            << QStringList{u"Before "_s, AiErrorText::eventTooLarge()} << true;
         QTest::newRow("[DONE] before any text")
             << QList<S::Step>{S::send(": ping\r\n\r\ndata: [DONE]\r\n\r\n"), S::pause()}
             << QStringList{u"[ERROR] The AI returned no answer."_s} << true;

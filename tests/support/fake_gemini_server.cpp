@@ -7,6 +7,8 @@
 #include <QSslServer>
 #include <QTcpSocket>
 
+using namespace Qt::StringLiterals;
+
 QByteArray FakeGeminiServer::Request::header(QByteArrayView name) const
 {
     for (const auto &[key, value] : headers)
@@ -148,6 +150,46 @@ void FakeGeminiServer::resume()
     }
 }
 
+namespace {
+
+// True when the part sets a member of its `data` oneof (spelt either way the service accepts).
+bool hasData(const QJsonObject &part)
+{
+    static const QStringList members{u"text"_s, u"inlineData"_s, u"inline_data"_s, u"fileData"_s, u"file_data"_s,
+                                     u"functionCall"_s, u"function_call"_s, u"functionResponse"_s,
+                                     u"function_response"_s, u"executableCode"_s, u"executable_code"_s,
+                                     u"codeExecutionResult"_s, u"code_execution_result"_s};
+    for (const QString &member : members) {
+        const QJsonValue value = part.value(member);
+        // An empty string is the field's default, which counts as not set.
+        const bool unset = value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
+        if (!unset)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<FakeGeminiServer::Reply> FakeGeminiServer::refusalOf(const QByteArray &requestBody)
+{
+    const QJsonArray contents = QJsonDocument::fromJson(requestBody).object().value(u"contents"_s).toArray();
+    QString message;
+    for (qsizetype turn = 0; turn < contents.size(); ++turn) {
+        const QJsonArray parts = contents[turn].toObject().value(u"parts"_s).toArray();
+        for (qsizetype part = 0; part < parts.size(); ++part) {
+            if (!hasData(parts[part].toObject()))
+                message += u"* GenerateContentRequest.contents[%1].parts[%2].data: "_s.arg(turn).arg(part) +
+                           u"required oneof field 'data' must have one initialized field\n"_s;
+        }
+    }
+    if (message.isEmpty())
+        return std::nullopt;
+    const QJsonObject error{{u"code"_s, 400}, {u"message"_s, message}, {u"status"_s, u"INVALID_ARGUMENT"_s}};
+    return Reply{400, "Bad Request", "application/json; charset=UTF-8", false,
+                 {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson())}};
+}
+
 void FakeGeminiServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -200,7 +242,11 @@ void FakeGeminiServer::takeRequest(QTcpSocket *socket)
     request.body = connection.received.mid(headEnd + 4, contentLength);
     connection.received.remove(0, requestEnd);
     m_requests.append(request);
-    connection.reply = m_queued.isEmpty() ? m_reply : m_queued.takeFirst();
+    // Refused before any script is spent, so the reply meant for a valid request stays next.
+    if (auto refusal = refusalOf(request.body))
+        connection.reply = std::move(*refusal);
+    else
+        connection.reply = m_queued.isEmpty() ? m_reply : m_queued.takeFirst();
     connection.keepAlive = request.header("connection").toLower() != "close" && !connection.reply.closeAfter;
     connection.nextStep = 0;
     emit requestReceived();

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 class QTcpSocket;
 
@@ -15,7 +16,9 @@ class QTcpSocket;
 // real wire format: HTTP/1.1 with persistent connections, the answer as chunked
 // text/event-stream. Each request gets the scripted reply: chunks sent as
 // written (so a test chooses where the body is cut), pauses held until
-// resume(), a connection closed in the middle. It records what every request
+// resume(), a connection closed in the middle. Like the service, it refuses a
+// request with a part that carries no data (an empty text, say) with 400
+// INVALID_ARGUMENT whatever the script says. It records what every request
 // carried and counts the connections it accepted.
 class FakeGeminiServer : public QObject
 {
@@ -86,6 +89,9 @@ public:
     static QByteArray blockedPromptEvent(const QString &blockReason);
     // `body` cut at the given byte offsets, each piece one Send.
     static QList<Step> split(const QByteArray &body, const QList<qsizetype> &cuts);
+    // The service's 400 reply to a request whose `contents` hold a part without
+    // data, listing each such part; nothing for any other request.
+    static std::optional<Reply> refusalOf(const QByteArray &requestBody);
 
 signals:
     void requestReceived();

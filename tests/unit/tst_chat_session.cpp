@@ -4,6 +4,7 @@
 #include "chat_session.h"
 #include "chat_store.h"
 #include "connectivity.h"
+#include "sqlite_database.h"
 #include "storage.h"
 #include "store_watch.h"
 #include "temp_store.h"
@@ -87,12 +88,53 @@ ChatMessage message(const QString &sender, const QString &text)
     return m;
 }
 
-QStringList texts(const QList<ChatMessage> &messages)
+QString line(const ChatMessage &m)
+{
+    return m.sender + u':' + m.text;
+}
+
+QString line(const AiHistoryEntry &e)
+{
+    return e.role + u':' + e.content;
+}
+
+// Messages or history entries as "sender:text" lines.
+template<class Item> QStringList texts(const QList<Item> &items)
 {
     QStringList out;
-    for (const ChatMessage &m : messages)
-        out << m.sender + u':' + m.text;
+    for (const Item &item : items)
+        out << line(item);
     return out;
+}
+
+// "sender:text" lines become messages.
+QList<ChatMessage> messagesOf(const QStringList &lines)
+{
+    QList<ChatMessage> out;
+    for (const QString &line : lines)
+        out << message(line.section(u':', 0, 0), line.section(u':', 1));
+    return out;
+}
+
+// Sets the chat table aside, so reading the history fails as a broken store's
+// would, and puts it back.
+void setChatTableAside(bool aside)
+{
+    Storage::db().write([aside] {
+        Storage::db().exec(aside ? "ALTER TABLE chatMessages RENAME TO chatMessagesAside"
+                                 : "ALTER TABLE chatMessagesAside RENAME TO chatMessages");
+    });
+}
+
+void storeEarlier(const QStringList &lines, const QDateTime &at = QDateTime::currentDateTime())
+{
+    ChatStore store;
+    int n = 0;
+    for (ChatMessage m : messagesOf(lines)) {
+        m.id = u"earlier_%1"_s.arg(++n);
+        m.timestamp = at.addMSecs(n);
+        store.put(m);
+    }
 }
 
 } // namespace
@@ -160,14 +202,50 @@ private slots:
 
     void rolesOfTheHistory()
     {
-        const QList<ChatMessage> earlier{message(u"user"_s, u"hi"_s), message(u"pet"_s, u"[ERROR] Rate limit"_s),
+        const QList<ChatMessage> earlier{message(u"user"_s, u"hi"_s), message(u"pet"_s, u"Hello"_s),
                                          message(u"robot"_s, u"?"_s)};
         const QList<AiHistoryEntry> history = ChatSession::historyFor(earlier, message(u"user"_s, u"again"_s));
         QStringList roles;
         for (const AiHistoryEntry &e : history)
             roles << e.role;
-        // An error answer goes back like any answer; any sender but the user is the assistant.
+        // Any sender but the user is the assistant.
         QCOMPARE(roles, (QStringList{u"user"_s, u"assistant"_s, u"assistant"_s, u"user"_s}));
+    }
+
+    // Only what was said goes back: the service refuses an empty part, and an
+    // error text is Pawlet's, not the model's. The limit counts what is sent.
+    void historyLeavesOutWhatWasNotSaid_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("answer cut before its first piece")
+            << QStringList{u"user:a"_s, u"pet:"_s, u"user:b"_s, u"pet:B"_s}
+            << QStringList{u"user:a"_s, u"user:b"_s, u"assistant:B"_s, u"user:new"_s};
+        QTest::newRow("answer of white space only")
+            << QStringList{u"user:a"_s, u"pet: \n\t\u00a0"_s} << QStringList{u"user:a"_s, u"user:new"_s};
+        QTest::newRow("error answers")
+            << QStringList{u"user:a"_s, u"pet:[ERROR] Could not reach AI service. Please try again."_s,
+                           u"user:a"_s, u"pet:[ERROR] Rate limit reached."_s, u"pet:[ERRORS] are words"_s}
+            << QStringList{u"user:a"_s, u"user:a"_s, u"assistant:[ERRORS] are words"_s, u"user:new"_s};
+        QTest::newRow("the user's words, whatever they look like")
+            << QStringList{u"user:[ERROR] what does this mean?"_s}
+            << QStringList{u"user:[ERROR] what does this mean?"_s, u"user:new"_s};
+
+        QStringList nineteenAsked, twentySent;
+        for (int i = 0; i < 19; ++i) {
+            nineteenAsked << u"user:%1"_s.arg(i) << u"pet:[ERROR] Request timed out."_s << u"pet:"_s;
+            twentySent << u"user:%1"_s.arg(i);
+        }
+        twentySent << u"user:new"_s;
+        QTest::newRow("twenty messages sent, however many rows") << nineteenAsked << twentySent;
+        QTest::newRow("the twenty-first stays out")
+            << (QStringList{u"user:too old"_s} + nineteenAsked) << twentySent;
+    }
+    void historyLeavesOutWhatWasNotSaid()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QStringList, sent);
+        QCOMPARE(texts(ChatSession::historyFor(messagesOf(earlier), message(u"user"_s, u"new"_s))), sent);
     }
 
     void connectivityRule_data()
@@ -187,9 +265,9 @@ private slots:
         QCOMPARE(Connectivity::isOnline(reachability), online);
     }
 
-    // The answer grows in its own row, one change per piece; the store is
-    // written three times for the whole exchange.
-    void anAnswerGrowsInOneRowAndIsStoredOnce()
+    // The answer grows in its own row, one change per piece; this quick exchange
+    // writes the store three times: the question, the first piece, the end.
+    void anAnswerGrowsInOneRowAndIsStored()
     {
         m_script.steps = {u"Hel"_s, QString(), u"lo 🐾"_s};
         auto session = makeSession();
@@ -226,6 +304,107 @@ private slots:
         ChatSession reopened({});
         reopened.load();
         QCOMPARE(reopened.messages()->messages(), model->messages());
+    }
+
+    // What has arrived is in the store while the answer streams, so a kill
+    // loses only the last moments: a stalled stream's pieces are written within
+    // the interval, and stopping, quitting or the session's end write at once.
+    void piecesAreStoredWhileTheyArrive_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("stream stalls") << u"stall"_s;
+        QTest::newRow("stop") << u"stop"_s;
+        QTest::newRow("application quits") << u"quit"_s;
+        QTest::newRow("session ends") << u"end"_s;
+    }
+    void piecesAreStoredWhileTheyArrive()
+    {
+        QFETCH(QString, ending);
+        m_script.steps = {u"One "_s, u"two "_s, u"three"_s, QString(), u" four"_s};
+        auto session = makeSession();
+        QSignalSpy writes(&StoreWatch::instance(), &StoreWatch::collectionChanged);
+        QVERIFY(session->send(u"Count"_s));
+        // The first piece at once; the next ones wait their turn.
+        QCOMPARE(texts(stored()), (QStringList{u"user:Count"_s, u"pet:One "_s}));
+        if (ending == u"stall"_s) {
+            QTRY_COMPARE(texts(stored()), (QStringList{u"user:Count"_s, u"pet:One two three"_s}));
+        } else {
+            if (ending == u"stop"_s)
+                session->stop();
+            else if (ending == u"quit"_s)
+                QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+            else
+                session.reset();
+            QCOMPARE(texts(stored()), (QStringList{u"user:Count"_s, u"pet:One two three"_s}));
+        }
+        // The question, the first piece, the rest: not one write per piece.
+        QCOMPARE(writes.size(), 3);
+        if (session && session->typing()) {
+            emit m_gate.opened();
+            QTRY_VERIFY(!session->typing());
+            QCOMPARE(texts(stored()), (QStringList{u"user:Count"_s, u"pet:One two three four"_s}));
+        }
+    }
+
+    // A page opened after the history could not be read shows it all once a
+    // message goes, and the answer streams into its own row.
+    void aSendAfterALoadErrorBringsTheWholeConversation()
+    {
+        storeEarlier({u"user:Earlier"_s, u"pet:Answer"_s});
+        m_script.steps = {u"Hel"_s, QString(), u"lo"_s};
+        setChatTableAside(true);
+        auto session = makeSession();
+        QVERIFY(!session->loaded());
+        QVERIFY(!session->loadError().isEmpty());
+        // Still unreadable: nothing goes, and the user hears why.
+        QSignalSpy errors(session.get(), &ChatSession::errorOccurred);
+        QVERIFY(!session->send(u"Hi"_s));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(m_log.histories.isEmpty());
+
+        setChatTableAside(false);
+        QVERIFY(session->send(u"Hi"_s));
+        QVERIFY(session->loaded());
+        QVERIFY(session->loadError().isEmpty());
+        QCOMPARE(texts(session->messages()->messages()),
+                 (QStringList{u"user:Earlier"_s, u"pet:Answer"_s, u"user:Hi"_s, u"pet:Hel"_s}));
+        QCOMPARE(texts(m_log.histories.value(0)), (QStringList{u"user:Earlier"_s, u"assistant:Answer"_s, u"user:Hi"_s}));
+        session->load(); // the page opened again
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(session->messages()->messages()),
+                 (QStringList{u"user:Earlier"_s, u"pet:Answer"_s, u"user:Hi"_s, u"pet:Hello"_s}));
+        QCOMPARE(session->messages()->messages(), stored());
+    }
+
+    // The list reloaded mid-answer: the pieces still go to the answer, wherever
+    // its row now is, and an answer not stored yet shows again at the end.
+    void aReloadMidAnswerKeepsTheAnswerInItsRow_data()
+    {
+        QTest::addColumn<int>("earlierAheadSecs"); // how far ahead the clock was that wrote the earlier rows
+        QTest::addColumn<QStringList>("firstSteps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("new exchange sorts first, answer stored")
+            << 3600 << QStringList{u"Hel"_s, QString(), u"lo"_s}
+            << QStringList{u"user:Hi"_s, u"pet:Hello"_s, u"user:Earlier"_s, u"pet:Answer"_s};
+        QTest::newRow("answer not stored yet")
+            << -60 << QStringList{QString(), u"Hello"_s}
+            << QStringList{u"user:Earlier"_s, u"pet:Answer"_s, u"user:Hi"_s, u"pet:Hello"_s};
+    }
+    void aReloadMidAnswerKeepsTheAnswerInItsRow()
+    {
+        QFETCH(int, earlierAheadSecs);
+        QFETCH(QStringList, firstSteps);
+        QFETCH(QStringList, shown);
+        storeEarlier({u"user:Earlier"_s, u"pet:Answer"_s}, QDateTime::currentDateTime().addSecs(earlierAheadSecs));
+        m_script.steps = firstSteps;
+        auto session = makeSession();
+        QVERIFY(session->send(u"Hi"_s));
+        session->messages()->reset(stored());
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(session->messages()->messages()), shown);
+        QCOMPARE(texts(stored()), shown);
     }
 
     void refusedSendsKeepEverythingAsItWas_data()

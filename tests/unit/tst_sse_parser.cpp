@@ -17,6 +17,7 @@ struct Parsed
 {
     QStringList pieces;
     bool done = false;
+    bool tooLarge = false;
 };
 
 Parsed parse(const QList<QByteArray> &chunks)
@@ -26,14 +27,30 @@ Parsed parse(const QList<QByteArray> &chunks)
     for (const QByteArray &chunk : chunks) {
         parser.append(chunk);
         while (auto next = parser.next()) {
-            if (next->kind == SseEvent::Kind::Done) {
-                parsed.done = true;
+            if (next->kind != SseEvent::Kind::Piece) {
+                parsed.done = next->kind == SseEvent::Kind::Done;
+                parsed.tooLarge = next->kind == SseEvent::Kind::TooLarge;
                 return parsed;
             }
             parsed.pieces.append(next->text);
         }
     }
     return parsed;
+}
+
+QList<QByteArray> chunked(const QByteArray &bytes, qsizetype size)
+{
+    QList<QByteArray> chunks;
+    for (qsizetype at = 0; at < bytes.size(); at += size)
+        chunks.append(bytes.mid(at, size));
+    return chunks;
+}
+
+// An event whose line (up to its line feed, the CR included) is `lineBytes` long.
+QByteArray eventOfLineLength(qsizetype lineBytes)
+{
+    const qsizetype framing = eventLine("").indexOf('\n');
+    return eventLine(QByteArray(lineBytes - framing, 'a'));
 }
 
 // A recorded answer: CRLF framing as the service sends it, escapes, and an emoji
@@ -126,6 +143,55 @@ private slots:
             QVERIFY2(parsed.pieces == recordedPieces && parsed.done,
                      qPrintable(QStringLiteral("cut at %1: %2").arg(cut).arg(parsed.pieces.join(u'|'))));
         }
+    }
+
+    // Lines around a long one share its chunks; each byte is searched for a line
+    // feed once, and nothing is lost or read twice wherever the chunks are cut.
+    void aLongLineInSmallChunks_data()
+    {
+        QTest::addColumn<qsizetype>("chunkSize");
+        QTest::newRow("1000 bytes") << qsizetype(1000);
+        QTest::newRow("4093 bytes, cutting CRLFs and characters") << qsizetype(4093);
+        QTest::newRow("64 KiB") << qsizetype(64 * 1024);
+    }
+    void aLongLineInSmallChunks()
+    {
+        QFETCH(qsizetype, chunkSize);
+        const QByteArray longText = QByteArray("🐾 a long answer, ").repeated(100'000);
+        const QByteArray stream =
+            eventLine("before") + eventLine(longText) + eventLine("after") + eventLine("end") + "data: [DONE]\r\n\r\n";
+        const Parsed parsed = parse(chunked(stream, chunkSize));
+        QCOMPARE(parsed.pieces.size(), 4);
+        QCOMPARE(parsed.pieces[0], u"before"_s);
+        QVERIFY(parsed.pieces[1] == QString::fromUtf8(longText));
+        QCOMPARE(parsed.pieces.mid(2), (QStringList{u"after"_s, u"end"_s}));
+        QVERIFY(parsed.done);
+    }
+
+    // A line past the limit ends the stream, whether it comes whole or is still
+    // unfinished; nothing after it is read.
+    void aLineTooLargeEndsTheStream_data()
+    {
+        constexpr qsizetype limit = SseParser::maxEventBytes;
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("at the limit, read")
+            << chunked(eventOfLineLength(limit) + eventLine("next"), 64 * 1024) << 2 << false;
+        QTest::newRow("one byte more, whole in one chunk")
+            << QList<QByteArray>{eventLine("first") + eventOfLineLength(limit + 1) + eventLine("next")} << 1 << true;
+        QTest::newRow("one byte more, unfinished")
+            << (QList<QByteArray>{eventLine("first")} + chunked(eventOfLineLength(limit + 1).left(limit + 1), 64 * 1024))
+            << 1 << true;
+    }
+    void aLineTooLargeEndsTheStream()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(int, pieces);
+        QFETCH(bool, tooLarge);
+        const Parsed parsed = parse(chunks);
+        QCOMPARE(parsed.pieces.size(), pieces);
+        QCOMPARE(parsed.tooLarge, tooLarge);
     }
 
     void nothingAfterDone()

@@ -1,0 +1,62 @@
+#include "answer_writer.h"
+
+#include "assistant_log.h"
+#include "chat_store.h"
+#include "store_error.h"
+
+AnswerWriter::AnswerWriter(QObject *parent) : QObject(parent)
+{
+    m_later.setSingleShot(true);
+    connect(&m_later, &QTimer::timeout, this, &AnswerWriter::flush);
+}
+
+void AnswerWriter::begin(ChatMessage answer)
+{
+    drop();
+    m_answer = std::move(answer);
+}
+
+void AnswerWriter::grow(const QString &piece)
+{
+    m_answer.text += piece;
+    m_unsaved = true;
+    if (m_later.isActive())
+        return;
+    const auto since =
+        std::chrono::milliseconds(m_sinceWrite.isValid() ? m_sinceWrite.elapsed() : interval.count());
+    if (since >= interval)
+        flush();
+    else
+        m_later.start(interval - since);
+}
+
+void AnswerWriter::flush()
+{
+    m_later.stop();
+    if (!m_unsaved || m_answer.text.isEmpty())
+        return;
+    try {
+        ChatStore store;
+        if (m_answer.storeId == autoIncrementId)
+            store.put(m_answer);
+        else
+            store.setText(m_answer.storeId, m_answer.text);
+        m_unsaved = false;
+    } catch (const StoreError &error) {
+        // The answer stays on screen; only keeping it failed.
+        PAWLET_WARN(lcAssistant) << error.message();
+        if (!std::exchange(m_failureTold, true))
+            emit failed(error.message());
+    }
+    // A failed write waits its turn too, so a broken store is not retried per piece.
+    m_sinceWrite.start();
+}
+
+void AnswerWriter::drop()
+{
+    m_later.stop();
+    m_answer = {};
+    m_unsaved = false;
+    m_failureTold = false;
+    m_sinceWrite.invalidate();
+}
