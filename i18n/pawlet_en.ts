@@ -56,6 +56,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerDocument</name>
+    <message>
+        <source>🖼 image — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🖼 image: %1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Pawlet could not build its window.</source>

@@ -30,3 +30,7 @@ pawlet_test(tst_capture LABEL e2e SOURCES e2e/tst_capture.cpp support/fake_gemin
 # Wayland sessions: screenshots through a stand-in portal on the test's bus.
 pawlet_test(tst_screen_portal LABEL integration SOURCES integration/tst_screen_portal.cpp support/portal_bus.h LINKS pawlet_platform
     Qt6::DBus)
+# What an answer may do: no resource fetched, links only on a click and only for the web and mail.
+pawlet_test(tst_answer_links LABEL unit SOURCES unit/tst_answer_links.cpp LINKS pawlet_assistant)
+pawlet_test(tst_answer_document LABEL unit SOURCES unit/tst_answer_document.cpp LINKS pawlet_assistant)
+pawlet_test(tst_answer_block LABEL unit SOURCES unit/tst_answer_block.cpp LINKS pawlet_assistant)

@@ -18,7 +18,10 @@ public:
 
     explicit MarkdownBlocks(QObject *parent = nullptr);
 
-    // Blank lines end a block, except inside a fenced code block (``` or ~~~).
+    // Blank lines end a block, except inside a fenced code block. Fences follow
+    // CommonMark: three or more backticks or tildes, indented at most three spaces
+    // (past the list item holding them), closed only by a line of the same marker,
+    // at least as long, with nothing after it.
     static QStringList split(const QString &text);
 
     QString text() const { return m_text; }

@@ -1,7 +1,9 @@
 // The chat of the real program, driven through the accessibility bus like a
 // user, against a local Gemini stand-in: a click on the pet opens it, a question
 // gets its streamed answer, the history survives a restart, clears, an answer
-// can be stopped half way, and one cut by a kill leaves the chat working.
+// can be stopped half way, one cut by a kill leaves the chat working, and an
+// answer's images and links fetch and open nothing by themselves.
+#include "answer_document.h"
 #include "atspi_control.h"
 #include "chat_store.h"
 #include "config_store.h"
@@ -10,7 +12,10 @@
 #include "pawlet_process.h"
 #include "store.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +52,34 @@ void ask(const QString &question)
     PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, question});
     PawletProcess::xdotool({u"key"_s, u"Return"_s});
 }
+
+FakeGeminiServer::Reply answerWith(const QString &text)
+{
+    return {200, "OK", "text/event-stream", false, {FakeGeminiServer::send(FakeGeminiServer::event(text))}};
+}
+
+// A stand-in for the desktop's opener, first on pawlet's PATH: it notes each
+// address it is asked to open, one a line.
+struct FakeOpener
+{
+    QTemporaryDir bin;
+    QString log = bin.filePath(u"opened"_s);
+
+    FakeOpener()
+    {
+        QFile script(bin.filePath(u"xdg-open"_s));
+        if (!script.open(QIODevice::WriteOnly))
+            return;
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.toUtf8() + "'\n");
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    QString path() const { return bin.path() + u':' + qEnvironmentVariable("PATH"); }
+    QString opened() const
+    {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
 
 } // namespace
 
@@ -92,6 +125,60 @@ private slots:
         click(u"push button"_s, u"Clear"_s);
         QVERIFY(!AtSpi::control(u"label"_s, u"Say something to your pet!"_s).isNull());
         QTRY_VERIFY(storedTexts(second).isEmpty());
+    }
+
+    // An answer's images, in Markdown and in HTML, point at a listener of the test's
+    // own: nothing reaches it while the answer shows, nor during a further exchange
+    // (the page lays the answer out and draws it again meanwhile). A click on a
+    // file link opens nothing and the log says why; the same click on a web link
+    // reaches the desktop's opener.
+    void anAnswerFetchesNothingAndOnlyItsWebLinksOpen()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        int fetches = 0;
+        connect(&listener, &QTcpServer::newConnection, &listener, [&] {
+            while (QTcpSocket *socket = listener.nextPendingConnection()) {
+                ++fetches;
+                socket->deleteLater();
+            }
+        });
+        const QString leak = u"http://127.0.0.1:%1"_s.arg(listener.serverPort());
+        FakeOpener opener;
+        const QString secretFile = opener.bin.filePath(u"secret.txt"_s);
+
+        FakeGeminiServer server;
+        server.queueReply(answerWith(
+            u"Here:\n\n![cat](%1/leak?data=secret)\n\n<img src=\"%1/html\">\n\n"
+            "[r]: %1/reference\n![cat by reference][r]\n\n"
+            "[![linked cat](%1/linked)](https://example.org/linked)\n\n"
+            "<link rel=\"stylesheet\" href=\"%1/style.css\">\n\n"
+            "[Local file](file://%2)\n\n[Web page](https://example.org/page)"_s.arg(leak, secretFile)));
+        server.setReply(answerWith(u"Anything else?"_s));
+
+        PawletProcess pawlet;
+        pawlet.setEnvironment(u"PATH"_s, opener.path());
+        openChat(pawlet, server);
+        ask(u"Show me a cat"_s);
+        QVERIFY(!AtSpi::control(u"label"_s, u"Here:"_s).isNull());
+        ask(u"More?"_s);
+        QVERIFY(!AtSpi::control(u"label"_s, u"Anything else?"_s).isNull());
+        const bool waiting = listener.waitForNewConnection(0);
+        QCOMPARE(fetches, 0);
+        QVERIFY(!waiting);
+        QVERIFY(!AtSpi::control(u"label"_s,
+                                AnswerDocument::imagePlaceholder(u"cat"_s, leak + u"/leak?data=secret"_s))
+                     .isNull());
+        QVERIFY(!AtSpi::control(u"label"_s, u"<img src=\"%1/html\">"_s.arg(leak)).isNull());
+
+        click(u"label"_s, u"Local file"_s);
+        const QString refused = u"Link not opened: file://%1: "_s.arg(secretFile);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::ranges::any_of(pawlet.stdoutLines(),
+                                [&](const QString &line) { return line.startsWith(refused); }),
+            10000);
+        click(u"label"_s, u"Web page"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(opener.opened(), u"https://example.org/page\n"_s, 10000);
     }
 
     void stopEndsTheAnswerAndKeepsWhatCame()

@@ -32,6 +32,51 @@ private slots:
         QCOMPARE(MarkdownBlocks::split(text), blocks);
     }
 
+    // Where a code fence opens and closes, as CommonMark has it.
+    void fences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("a shorter fence inside a longer one is code")
+            << u"````md\n```\n\nx\n```\n````\n\nafter"_s
+            << QStringList{u"````md\n```\n\nx\n```\n````"_s, u"after"_s};
+        QTest::newRow("a fence with an info string does not close")
+            << u"```\na\n```python\n\nb\n```\n\nafter"_s
+            << QStringList{u"```\na\n```python\n\nb\n```"_s, u"after"_s};
+        QTest::newRow("a longer closing fence closes")
+            << u"```\na\n\n`````\n\nafter"_s << QStringList{u"```\na\n\n`````"_s, u"after"_s};
+        QTest::newRow("trailing blanks after a closing fence")
+            << u"~~~\na\n\n~~~  \t\n\nafter"_s << QStringList{u"~~~\na\n\n~~~  \t"_s, u"after"_s};
+        QTest::newRow("the other marker does not close")
+            << u"```\n~~~\n\n```\n\nafter"_s << QStringList{u"```\n~~~\n\n```"_s, u"after"_s};
+        QTest::newRow("opening indented three spaces")
+            << u"   ```\na\n\n  ```\n\nafter"_s << QStringList{u"   ```\na\n\n  ```"_s, u"after"_s};
+        QTest::newRow("indented four spaces is indented code, not a fence")
+            << u"    ```\n\nb"_s << QStringList{u"    ```"_s, u"b"_s};
+        QTest::newRow("a closing fence indented four spaces is code")
+            << u"```\na\n    ```\n\nb\n```\n\nafter"_s
+            << QStringList{u"```\na\n    ```\n\nb\n```"_s, u"after"_s};
+        QTest::newRow("two backticks open nothing") << u"``\n\nb"_s << QStringList{u"``"_s, u"b"_s};
+        QTest::newRow("a backtick in the info string makes inline code")
+            << u"```a`b\n\nc"_s << QStringList{u"```a`b"_s, u"c"_s};
+        QTest::newRow("a tilde fence's info string may hold backticks")
+            << u"~~~ a`b\nx\n\ny\n~~~"_s << QStringList{u"~~~ a`b\nx\n\ny\n~~~"_s};
+        QTest::newRow("a fence in a list item, indented to its content")
+            << u"*   Run:\n    ```sh\n    a\n\n    b\n    ```\n\nafter"_s
+            << QStringList{u"*   Run:\n    ```sh\n    a\n\n    b\n    ```"_s, u"after"_s};
+        QTest::newRow("a fence in a list item after a blank line")
+            << u"1. Run:\n\n   ```\n   a\n\n   ```\n\nafter"_s
+            << QStringList{u"1. Run:"_s, u"   ```\n   a\n\n   ```"_s, u"after"_s};
+        QTest::newRow("code ends with its list item")
+            << u"- ```\n  a\nb\n\nc"_s << QStringList{u"- ```\n  a\nb"_s, u"c"_s};
+    }
+    void fences()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, blocks);
+        QCOMPARE(MarkdownBlocks::split(text), blocks);
+    }
+
     // Growing the last block changes that row alone; a new block is one insert;
     // earlier blocks are never touched.
     void growingChangesOnlyTheGrowingBlock()

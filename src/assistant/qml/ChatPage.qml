@@ -655,7 +655,9 @@ Rectangle {
                         Accessible.name: text
                     }
                     // The pet's answers are Markdown, laid out block by block so a
-                    // streamed piece re-renders only the block it grows.
+                    // streamed piece re-renders only the block it grows. AnswerBlock
+                    // fills each TextEdit: its images become placeholders, its HTML
+                    // stays text, and nothing in it is fetched.
                     Column {
                         id: rich
                         visible: !bubble.fromUser
@@ -667,20 +669,36 @@ Rectangle {
                                 text: bubble.fromUser ? "" : bubble.text
                             }
                             TextEdit {
+                                id: answerText
                                 required property string block
+                                // The link or image address under the pointer.
+                                readonly property string address: pointer.hovered
+                                    ? answer.addressAt(pointer.point.position) : ""
                                 width: Math.min(implicitWidth, card.maxTextWidth)
                                 readOnly: true
                                 selectByMouse: true
                                 wrapMode: TextEdit.Wrap
-                                textFormat: TextEdit.MarkdownText
-                                text: block
+                                // The TextEdit interprets no text itself (a rich format would
+                                // also clear what AnswerBlock copied in as it completes).
+                                textFormat: TextEdit.PlainText
                                 font.family: page.theme.bodyFamily
                                 font.pixelSize: 14
                                 color: page.theme.bodyLargeColor
                                 selectionColor: Qt.alpha(page.accent, 0.4)
-                                onLinkActivated: link => Qt.openUrlExternally(link)
+                                onLinkActivated: link => answer.openLink(link)
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: block
+                                Accessible.name: answer.text
+                                ToolTip.visible: address.length > 0
+                                ToolTip.text: address
+
+                                AnswerBlock {
+                                    id: answer
+                                    document: answerText.textDocument
+                                    markdown: answerText.block
+                                }
+                                HoverHandler {
+                                    id: pointer
+                                }
                             }
                         }
                     }
