@@ -1,5 +1,6 @@
 # The whole program, started as a user would.
 pawlet_test(tst_startup LABEL e2e SOURCES e2e/tst_startup.cpp support/pawlet_process.h support/temp_store.h
+    support/atspi_control.h
     LINKS pawlet_config pawlet_common DEPENDS pawlet)
 pawlet_test(tst_single_instance LABEL unit SOURCES unit/tst_single_instance.cpp LINKS pawlet_app)
 pawlet_test(tst_display_session LABEL unit SOURCES unit/tst_display_session.cpp LINKS pawlet_app)

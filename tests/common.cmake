@@ -6,6 +6,11 @@ pawlet_test(tst_key_storage_no_service LABEL integration
     SOURCES integration/tst_key_storage_no_service.cpp support/keyring.h LINKS pawlet_common
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
 
+# Every QML file of the program shows what users and servers wrote as plain text.
+pawlet_test(tst_qml_text_formats LABEL unit
+    SOURCES unit/tst_qml_text_formats.cpp support/qml_outline.cpp support/qml_outline.h LINKS Qt6::Quick)
+target_compile_definitions(tst_qml_text_formats PRIVATE PAWLET_SOURCE_DIR="${PROJECT_SOURCE_DIR}/src")
+
 # The test harness itself leaves nothing running.
 add_test(NAME tst_harness_cleanup COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/tst_harness_cleanup.sh)
 set_tests_properties(tst_harness_cleanup PROPERTIES LABELS integration TIMEOUT 120 RESOURCE_LOCK session)

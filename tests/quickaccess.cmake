@@ -8,4 +8,4 @@ pawlet_test(tst_radial_menu_state LABEL unit SOURCES unit/tst_radial_menu_state.
 pawlet_test(tst_shortcuts_section_state LABEL unit SOURCES unit/tst_shortcuts_section_state.cpp support/temp_store.h
     LINKS pawlet_quickaccess)
 pawlet_test(tst_quick_access LABEL e2e SOURCES e2e/tst_quick_access.cpp support/pawlet_process.h
-    LINKS pawlet_quickaccess pawlet_config pawlet_common DEPENDS pawlet)
+    LINKS pawlet_quickaccess pawlet_config pawlet_common Qt6::Network DEPENDS pawlet)

@@ -16,5 +16,5 @@ pawlet_test(tst_reminder_list_model LABEL unit SOURCES unit/tst_reminder_list_mo
     LINKS pawlet_reminders)
 pawlet_test(tst_reminders_page LABEL unit SOURCES unit/tst_reminders_page.cpp support/model_log.h
     support/temp_store.h LINKS pawlet_reminders)
-pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h
+pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h support/screen_pixels.h
     LINKS pawlet_reminders pawlet_config pawlet_common Qt6::DBus DEPENDS pawlet)

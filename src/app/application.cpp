@@ -190,6 +190,8 @@ void Application::stopWithError(const QString &message)
 {
     PAWLET_WARN(lcApp) << message;
     auto *box = new QMessageBox(QMessageBox::Critical, tr("Pawlet AI"), message, QMessageBox::Ok);
+    // The message quotes file paths and the store's own words: shown as written, never read as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAccessibleName(tr("Pawlet cannot start"));
     connect(box, &QMessageBox::finished, qApp, [] { QCoreApplication::exit(1); });

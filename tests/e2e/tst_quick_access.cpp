@@ -6,6 +6,8 @@
 #include "pawlet_process.h"
 #include "shortcut_store.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -137,6 +139,43 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         QVERIFY(control(u"push button"_s, u"Close menu"_s, 0).isNull());
+    }
+
+    // A label is data: an image in it is never fetched, however often the menu
+    // opens, and the tile is named by the label as typed.
+    void aLabelWithMarkupFetchesNothing()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                ++connections;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+        const QString label = u"<img src=\"http://127.0.0.1:%1/x\">"_s.arg(server.serverPort());
+
+        PawletProcess pawlet;
+        {
+            Store store(pawlet.databasePath());
+            QuickAccessShortcut shortcut;
+            shortcut.id = u"picture"_s;
+            shortcut.label = label;
+            ShortcutStore(store.db()).put(shortcut);
+        }
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        // Read as markup, each opening fetched the picture; by the second the
+        // first fetch has long arrived.
+        for (int opening = 0; opening < 2; ++opening) {
+            openMenu(window);
+            QVERIFY(!control(u"push button"_s, label).isNull());
+            click(u"push button"_s, u"Close menu"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        }
+        QCOMPARE(connections, 0);
     }
 
     void turningTheDarkThemeOffStoresFalseAndTurnsThePageLight()

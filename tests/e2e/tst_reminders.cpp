@@ -7,6 +7,7 @@
 #include "atspi_control.h"
 #include "pawlet_process.h"
 #include "reminder_store.h"
+#include "screen_pixels.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -146,15 +147,9 @@ private slots:
         const QString title = u"Water the plants"_s;
         PawletProcess pawlet;
         pawlet.start();
-        const QString window = PawletProcess::waitForPetWindow();
-        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
-        const QPoint pet = PawletProcess::windowGeometry(window).center();
-        PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y())});
-        PawletProcess::xdotool({u"click"_s, u"3"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
-
-        QVERIFY(click(u"push button"_s, u"Manage"_s));
-        QVERIFY(click(u"push button"_s, u"Manage Reminders"_s));
+        openRemindersPage();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!control(u"label"_s, u"No reminders yet.\nTap + to add one!"_s).isNull());
 
         // The dialog opens on the next whole hour, which is kept; the day is picked.
@@ -180,6 +175,57 @@ private slots:
         QCOMPARE(rows[0].recurrence, RecurrenceType::once);
         QVERIFY(!rows[0].isPaused);
         QVERIFY(!rows[0].lastTriggeredAt);
+    }
+
+    // Tags in a title are part of the title: its card shows them as typed. Next
+    // to a card holding the same words without tags, it carries all the more ink;
+    // read as markup it would show the same words, underlined and bold.
+    void aTitleWithMarkupShowsAsTyped()
+    {
+        const QString tagged = u"Call <u>mom</u> & <b>dad</b> 🎂"_s;
+        const QString untagged = u"Call mom & dad 🎂"_s;
+        PawletProcess pawlet;
+        {
+            Store store(pawlet.databasePath());
+            for (const QString &title : {tagged, untagged}) {
+                Reminder reminder;
+                reminder.title = title;
+                reminder.time = QDateTime::currentDateTimeUtc().addDays(1);
+                ReminderStore(store.db()).put(reminder);
+            }
+        }
+        pawlet.start();
+        openRemindersPage();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The words sit between the badge and the pause switch.
+        const auto words = [](const QString &title) {
+            const QRect card = AtSpi::box(u"list item"_s, title);
+            const QRect pause = AtSpi::box(u"check box"_s, u"Active: %1"_s.arg(title));
+            return QRect(QPoint(card.left() + 64, card.top() + 4), QPoint(pause.left() - 1, card.bottom() - 4));
+        };
+        const QRect taggedWords = words(tagged);
+        const QRect untaggedWords = words(untagged);
+        QVERIFY(taggedWords.isValid() && untaggedWords.isValid());
+        const QImage screen = screenCapture();
+        const int taggedInk = inkIn(screen, taggedWords);
+        const int untaggedInk = inkIn(screen, untaggedWords);
+        QVERIFY2(taggedInk > untaggedInk * 5 / 4, qPrintable(u"ink %1 against %2"_s.arg(taggedInk).arg(untaggedInk)));
+    }
+
+private:
+    // The reminders page, from a pet just started: its menu, then the settings.
+    static void openRemindersPage()
+    {
+        const QString window = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        const QPoint pet = PawletProcess::windowGeometry(window).center();
+        PawletProcess::xdotool({u"mousemove"_s, QString::number(pet.x()), QString::number(pet.y())});
+        PawletProcess::xdotool({u"click"_s, u"3"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
+        QVERIFY(click(u"push button"_s, u"Manage"_s));
+        QVERIFY(click(u"push button"_s, u"Manage Reminders"_s));
     }
 };
 

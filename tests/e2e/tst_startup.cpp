@@ -2,6 +2,7 @@
 // it refuses, loudly and harmlessly, a database it cannot use.
 #include "store.h"
 #include "keyring.h"
+#include "atspi_control.h"
 #include "pawlet_process.h"
 #include "temp_store.h"
 #include "config_store.h"
@@ -13,6 +14,11 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Qt offers its windows to the accessibility bus only when asked to.
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
     void init() { REQUIRE_TEST_SERVICES(); }
 
     void firstStartCreatesTheStoreAndKeepsRunning()
@@ -45,9 +51,20 @@ private slots:
         QCOMPARE(pawlet.process.state(), QProcess::Running);
     }
 
+    void unusableStoreStopsWithAMessageAndIsKept_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home folder") << QString();
+        // A file name is data: the message shows it as written, not in italics.
+        QTest::newRow("folder named like markup") << QStringLiteral("<i>notes");
+    }
     void unusableStoreStopsWithAMessageAndIsKept()
     {
+        QFETCH(QString, folder);
+        QTemporaryDir homes;
         PawletProcess pawlet;
+        if (!folder.isEmpty())
+            pawlet.setHome(homes.filePath(folder));
         const QByteArray notes = QByteArray("shopping list: milk, eggs\n").repeated(100);
         writeFile(pawlet.databasePath(), notes);
         pawlet.start();
@@ -58,6 +75,11 @@ private slots:
         // The same words in a window; closing it ends the program with a failure status.
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::findWindow(QStringLiteral("^Pawlet"))).isEmpty(), 20000);
+        const QStringList logged = pawlet.stderrText().split(u'\n');
+        const auto message = std::find_if(logged.cbegin(), logged.cend(),
+                                          [&](const QString &line) { return line.contains(pawlet.databasePath()); });
+        QVERIFY(message != logged.cend());
+        QVERIFY2(!AtSpi::control(QStringLiteral("label"), *message).isNull(), qPrintable(*message));
         PawletProcess::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         PawletProcess::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
         QVERIFY(pawlet.process.waitForFinished(20000));

@@ -4,6 +4,7 @@
 Usage: atspi.py find ROLE NAME [SECONDS]   prints the centre "x y" in screen pixels
        atspi.py state ROLE NAME [SECONDS]  prints "checked" or "unchecked"
        atspi.py describe ROLE NAME [SECONDS]  prints the control's description
+       atspi.py box ROLE NAME [SECONDS]    prints the extents "x y width height"
        atspi.py dump                       prints every control: role 'name' extents
 
 ROLE is the AT-SPI role name ("push button", "check box"); NAME the exact
@@ -81,7 +82,7 @@ def main(argv):
                 except Exception:
                     pass
         return 0
-    if len(argv) not in (4, 5) or argv[1] not in ("find", "state", "describe"):
+    if len(argv) not in (4, 5) or argv[1] not in ("find", "state", "describe", "box"):
         print(__doc__, file=sys.stderr)
         return 2
     seconds = float(argv[4]) if len(argv) == 5 else 10.0
@@ -94,6 +95,8 @@ def main(argv):
         print(x + w // 2, y + h // 2)
     elif argv[1] == "describe":
         print(node.description)
+    elif argv[1] == "box":
+        print(*extents(node))
     else:
         print("checked" if node.getState().contains(pyatspi.STATE_CHECKED) else "unchecked")
     return 0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,4 +33,31 @@ inline bool screenAreaIs(const QRect &area, const QColor &colour, int tolerance 
                 return false;
         }
     return true;
+}
+
+// How many pixels of `area` clearly differ from the colour most of it has: the
+// ink of what is written or drawn there on a plain background.
+inline int inkIn(const QImage &screen, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[screen.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    int ink = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QRgb c = it.key();
+        if (std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                std::abs(qBlue(c) - qBlue(background)) >
+            96)
+            ink += it.value();
+    }
+    return ink;
 }

@@ -51,6 +51,7 @@ Column {
             Text {
                 width: parent.width
                 text: ai.editing ? qsTr("Enter key below…") : ai.maskedKey
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: section.theme.bodyFamily
                 font.pixelSize: 13
@@ -123,6 +124,7 @@ Column {
         width: parent.width
         topPadding: 8
         text: ai.testResult
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: section.theme.bodyFamily
         font.pixelSize: 12

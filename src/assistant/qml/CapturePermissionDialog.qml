@@ -56,6 +56,7 @@ Dialog {
         Text {
             width: dialog.availableWidth
             text: dialog.title
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: dialog.theme.headingFamily
             font.pixelSize: 18
@@ -68,6 +69,7 @@ Dialog {
         spacing: 0
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: qsTr("Pawlet wants to capture ")
                   + (dialog.flow.askedKind === CaptureFlow.Region ? qsTr("a selected region") : qsTr("the full screen"))
                   + "."
@@ -122,6 +124,7 @@ Dialog {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: allow.text
+                    textFormat: Text.PlainText
                     font: allow.font
                     color: dialog.theme.raisedButtonForeground
                 }
@@ -152,6 +155,7 @@ Dialog {
         Text {
             width: bullet.width - 24
             text: bullet.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: dialog.theme.bodyFamily
             font.pixelSize: 13

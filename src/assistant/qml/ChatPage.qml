@@ -178,6 +178,7 @@ Rectangle {
             width: parent.width - 32
             visible: ChatSession.loadError.length > 0
             text: qsTr("Error loading chat: ") + ChatSession.loadError
+            textFormat: Text.PlainText
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             wrapMode: Text.Wrap
@@ -451,6 +452,7 @@ Rectangle {
         header: Text {
             padding: 20
             text: clearDialog.title
+            textFormat: Text.PlainText
             font.family: page.theme.headingFamily
             font.pixelSize: 18
             color: page.theme.onSurface
@@ -506,6 +508,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: menuItem.text
+                textFormat: Text.PlainText
                 font.family: page.theme.bodyFamily
                 font.pixelSize: 14
                 color: page.theme.onSurface
@@ -573,6 +576,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: bubble.fromUser ? "" : "🐾"
+                    textFormat: Text.PlainText
                     font.pixelSize: 14
                     visible: !bubble.fromUser
                 }

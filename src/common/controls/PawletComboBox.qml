@@ -29,6 +29,7 @@ T.ComboBox {
         Accessible.name: text
         contentItem: Text {
             text: parent.text
+            textFormat: Text.PlainText
             font: control.font
             color: control.theme.bodyLargeColor
             elide: Text.ElideRight
@@ -50,6 +51,7 @@ T.ComboBox {
 
     contentItem: Text {
         text: control.displayText
+        textFormat: Text.PlainText
         font: control.font
         color: control.theme.bodyLargeColor
         elide: Text.ElideRight

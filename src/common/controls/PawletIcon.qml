@@ -51,6 +51,7 @@ Text {
     readonly property bool typed: name === "code-brackets" || name === "terminal-prompt"
 
     text: glyphs[name] !== undefined ? glyphs[name] : glyphs["star"]
+    textFormat: Text.PlainText
     font.family: typed ? "DejaVu Sans Mono" : "Symbola"
     font.bold: typed
     font.pixelSize: typed ? Math.round(size * 0.75) : size

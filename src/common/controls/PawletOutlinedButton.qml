@@ -21,6 +21,7 @@ T.Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.theme.outlinedButtonForeground
         horizontalAlignment: Text.AlignHCenter

@@ -27,6 +27,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.leftMargin: 16
         anchors.rightMargin: 16

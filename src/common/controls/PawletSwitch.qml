@@ -49,6 +49,7 @@ T.Switch {
         leftPadding: control.mirrored ? control.indicator.width + control.spacing : 0
         rightPadding: control.mirrored ? 0 : control.indicator.width + control.spacing
         text: control.text
+        textFormat: Text.PlainText
         font.family: control.theme.bodyFamily
         font.pixelSize: control.theme.bodyLargeSize
         color: control.theme.bodyLargeColor

@@ -41,6 +41,7 @@ T.Button {
         Text {
             id: label
             text: control.text
+            textFormat: Text.PlainText
             font: control.font
             color: control.foreground
             elide: Text.ElideRight

@@ -30,6 +30,7 @@ T.TextField {
         y: 6
         visible: control.label.length > 0
         text: control.label
+        textFormat: Text.PlainText
         font.family: control.theme.bodyFamily
         font.pixelSize: 12
         color: control.activeFocus ? control.theme.primary : control.theme.fieldLabel
@@ -43,6 +44,7 @@ T.TextField {
         height: control.availableHeight
         visible: control.length === 0 && control.preeditText.length === 0
         text: control.placeholderText
+        textFormat: Text.PlainText
         font: control.font
         color: control.placeholderTextColor
         verticalAlignment: control.verticalAlignment

@@ -32,6 +32,7 @@ Item {
         Text {
             width: parent.width
             text: row.title
+            textFormat: Text.PlainText
             font.family: row.theme.bodyFamily
             font.pixelSize: row.theme.bodyLargeSize
             color: row.theme.bodyLargeColor
@@ -41,6 +42,7 @@ Item {
             width: parent.width
             visible: text.length > 0
             text: row.subtitle
+            textFormat: Text.PlainText
             font.family: row.theme.bodyFamily
             font.pixelSize: 13
             color: row.theme.bodyMediumColor

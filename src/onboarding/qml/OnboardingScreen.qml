@@ -112,6 +112,7 @@ Rectangle {
         anchors.bottom: bar.top
         anchors.bottomMargin: 12
         text: onboarding.failure
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         font.family: screen.theme.bodyFamily
@@ -225,6 +226,7 @@ Rectangle {
                     id: title
                     width: parent.width
                     text: introPage.title
+                    textFormat: Text.PlainText
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     horizontalAlignment: Text.AlignHCenter
@@ -241,6 +243,7 @@ Rectangle {
                     id: subtitle
                     width: parent.width
                     text: introPage.subtitle
+                    textFormat: Text.PlainText
                     Accessible.name: text
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -253,6 +256,7 @@ Rectangle {
                     id: body
                     width: parent.width
                     text: introPage.body
+                    textFormat: Text.PlainText
                     Accessible.name: text
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

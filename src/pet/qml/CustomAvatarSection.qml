@@ -75,6 +75,7 @@ PawletCard {
                 Text {
                     width: parent.width
                     text: avatar.hasCustomAvatar ? qsTr("Custom Avatar (Live Preview)") : qsTr("Default Car Pet")
+                    textFormat: Text.PlainText
                     Accessible.name: text
                     font.family: section.theme.headingFamily
                     font.pixelSize: 16
@@ -84,6 +85,7 @@ PawletCard {
                 }
                 Text {
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: avatar.hasCustomAvatar ? avatar.imagePath
                                                  : qsTr("Using the standard animated car pet.")
                     Accessible.name: text

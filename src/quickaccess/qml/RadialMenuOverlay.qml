@@ -103,6 +103,7 @@ Item {
                     anchors.right: closeIcon.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: overlay.title
+                    textFormat: Text.PlainText
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     font.family: overlay.theme.headingFamily

@@ -57,6 +57,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: tile.label
+            textFormat: Text.PlainText
             font.family: ThemeProvider.theme.bodyFamily
             font.bold: true
             font.pixelSize: 12
@@ -93,6 +94,7 @@ Rectangle {
         Accessible.name: (active ? qsTr("%1 set") : qsTr("%1 not set")).arg(text)
         Text {
             id: badgeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.family: ThemeProvider.theme.bodyFamily
             font.pixelSize: 10

@@ -51,6 +51,7 @@ Column {
                 Text {
                     width: parent.width
                     text: shortcutRow.label
+                    textFormat: Text.PlainText
                     font.family: section.theme.bodyFamily
                     font.bold: true
                     font.pixelSize: 14
@@ -60,6 +61,7 @@ Column {
                 Text {
                     width: parent.width
                     text: shortcutRow.subtitle
+                    textFormat: Text.PlainText
                     font.family: section.theme.bodyFamily
                     font.pixelSize: 11
                     color: section.theme.bodyMediumColor
@@ -118,6 +120,7 @@ Column {
             Text {
                 width: form.inner
                 text: sectionState.formTitle
+                textFormat: Text.PlainText
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 font.family: section.theme.bodyFamily
@@ -177,6 +180,7 @@ Column {
         visible: sectionState.limitNoteShown
         width: section.width
         text: qsTr("Maximum %1 shortcuts reached.").arg(sectionState.maxShortcuts)
+        textFormat: Text.PlainText
         font.family: section.theme.bodyFamily
         font.pixelSize: 11
         color: section.theme.bodyMediumColor
@@ -252,6 +256,7 @@ Column {
             id: headingText
             anchors.verticalCenter: parent.verticalCenter
             text: targetRow.heading
+            textFormat: Text.PlainText
             Accessible.role: Accessible.Heading
             Accessible.name: text
             font.family: section.theme.bodyFamily
@@ -263,6 +268,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: targetRow.width - headingText.width - pick.width - 2 * targetRow.spacing
             text: targetRow.target
+            textFormat: Text.PlainText
             font.family: section.theme.bodyFamily
             font.pixelSize: 12
             color: section.theme.bodyLargeColor

@@ -77,6 +77,7 @@ T.Popup {
                 id: monthTitle
                 anchors.centerIn: parent
                 text: Qt.locale().standaloneMonthName(picker.shownMonth) + " " + picker.shownYear
+                textFormat: Text.PlainText
                 font.family: picker.theme.headingFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -101,6 +102,7 @@ T.Popup {
             delegate: Text {
                 required property string shortName
                 text: shortName
+                textFormat: Text.PlainText
                 font.family: picker.theme.bodyFamily
                 font.pixelSize: 11
                 color: picker.theme.bodyMediumColor
@@ -140,6 +142,7 @@ T.Popup {
                 }
                 contentItem: Text {
                     text: cell.day
+                    textFormat: Text.PlainText
                     font.family: picker.theme.bodyFamily
                     font.pixelSize: 13
                     font.bold: cell.selected

@@ -40,6 +40,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: card.birthday ? "🎂" : "⏰"
+            textFormat: Text.PlainText
             font.pixelSize: 18
             Accessible.ignored: true
         }
@@ -56,6 +57,7 @@ Item {
         Text {
             width: parent.width
             text: card.title
+            textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.bold: true
             font.pixelSize: 15
@@ -67,6 +69,7 @@ Item {
         Text {
             width: parent.width
             text: card.whenText
+            textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.pixelSize: 12
             color: card.paused ? card.grey : (card.theme.dark ? "#64B5F6" : "#0D47A1")
@@ -75,6 +78,7 @@ Item {
         Text {
             width: parent.width
             text: card.repeatText
+            textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.pixelSize: 11
             color: card.darkGrey

@@ -51,12 +51,14 @@ T.Popup {
     }
 
     component Heading: Text {
+        textFormat: Text.PlainText
         font.family: dialog.theme.bodyFamily
         font.bold: true
         font.pixelSize: 13
         color: dialog.headingColor
     }
     component Glyph: Text {
+        textFormat: Text.PlainText
         font.family: "Symbola"
         font.pixelSize: 18
         color: dialog.theme.fieldLabel
@@ -162,6 +164,7 @@ T.Popup {
                     visible: text !== ""
                     width: parent.width
                     text: dialog.pageState.hoursError
+                    textFormat: Text.PlainText
                     font.family: dialog.theme.bodyFamily
                     font.pixelSize: 12
                     color: dialog.theme.error
@@ -287,6 +290,7 @@ T.Popup {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: saveButton.text
+                        textFormat: Text.PlainText
                         font: saveButton.font
                         color: saveButton.theme.raisedButtonForeground
                     }
@@ -310,6 +314,7 @@ T.Popup {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pickerButton.glyph
+                textFormat: Text.PlainText
                 font.family: "Symbola"
                 font.pixelSize: 16
                 color: pickerButton.theme.outlinedButtonForeground
@@ -317,6 +322,7 @@ T.Popup {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pickerButton.text
+                textFormat: Text.PlainText
                 font: pickerButton.font
                 color: pickerButton.theme.dark ? pickerButton.theme.outlinedButtonForeground : "#00806A"
             }

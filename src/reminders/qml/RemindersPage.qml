@@ -165,6 +165,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: addButton.text
+                    textFormat: Text.PlainText
                     font.family: page.theme.headingFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -227,6 +228,7 @@ Rectangle {
             }
             Text {
                 id: confirmText
+                textFormat: Text.PlainText
                 width: parent.width
                 font.family: page.theme.bodyFamily
                 font.pixelSize: 14
@@ -260,6 +262,7 @@ Rectangle {
                     }
                     contentItem: Text {
                         text: confirmDelete.text
+                        textFormat: Text.PlainText
                         font.family: page.theme.headingFamily
                         font.pixelSize: 14
                         font.weight: Font.DemiBold

@@ -62,6 +62,7 @@ T.Popup {
             Text {
                 required property int index
                 text: index < 10 ? "0" + index : String(index)
+                textFormat: Text.PlainText
                 font.family: picker.theme.bodyFamily
                 font.pixelSize: 20
                 font.bold: index === wheel.currentIndex

@@ -195,6 +195,7 @@ Rectangle {
         Text {
             width: parent.width
             text: parent.title
+            textFormat: Text.PlainText
             // Screen readers announce where the user is, and can jump block to block.
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -208,6 +209,7 @@ Rectangle {
             width: parent.width
             visible: text.length > 0
             text: parent.subtitle
+            textFormat: Text.PlainText
             font.family: page.theme.bodyFamily
             font.pixelSize: 12
             color: page.theme.bodyMediumColor

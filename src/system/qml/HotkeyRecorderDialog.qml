@@ -90,6 +90,7 @@ T.Popup {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: recorder.text.length > 0 ? recorder.text : qsTr("Waiting for keys…")
+                textFormat: Text.PlainText
                 Accessible.name: text
                 font.family: dialog.theme.headingFamily
                 font.pixelSize: 18
@@ -102,6 +103,7 @@ T.Popup {
             width: parent.width
             visible: text.length > 0
             topPadding: 8
+            textFormat: Text.PlainText
             text: {
                 switch (recorder.state) {
                 case HotkeyRecorder.NeedsModifier:
