@@ -5,22 +5,33 @@
 #include <QPoint>
 #include <QProcess>
 #include <QtTest>
+#include <optional>
 
 // Finds a control of the running program by role and accessible name over the
 // accessibility bus (support/atspi.py) and gives the centre of it on screen.
 namespace AtSpi {
 
-// Centre of a showing control, or a null point when none appears in time. The
-// event loop keeps turning meanwhile: a test's own local servers must answer.
-inline QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
+// What atspi.py printed, or nothing when it failed (no such control in time).
+// The event loop keeps turning meanwhile: a test's own local servers must answer.
+inline std::optional<QString> runTool(const QStringList &arguments, int waitSeconds)
 {
     QProcess tool;
     tool.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py"), QStringLiteral("find"), role, name,
-                QString::number(waitSeconds)});
+               QStringList{QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py")} + arguments);
     (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, (waitSeconds + 15) * 1000);
-    const QStringList xy = QString::fromUtf8(tool.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
-    if (tool.exitCode() != 0 || xy.size() != 2)
+    if (tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Centre of a showing control, or a null point when none appears in time.
+inline QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    const QStringList xy =
+        runTool({QStringLiteral("find"), role, name, QString::number(waitSeconds)}, waitSeconds)
+            .value_or(QString())
+            .split(u' ', Qt::SkipEmptyParts);
+    if (xy.size() != 2)
         return {};
     return {xy[0].toInt(), xy[1].trimmed().toInt()};
 }
@@ -29,12 +40,36 @@ inline QPoint control(const QString &role, const QString &name, int waitSeconds 
 // text when none appears in time.
 inline QString description(const QString &role, const QString &name, int waitSeconds = 15)
 {
+    return runTool({QStringLiteral("describe"), role, name, QString::number(waitSeconds)}, waitSeconds)
+        .value_or(QString())
+        .trimmed();
+}
+
+// Whether a showing control (a switch, a check box) is on; false when none appears in time.
+inline bool isChecked(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    return runTool({QStringLiteral("state"), role, name, QString::number(waitSeconds)}, waitSeconds)
+               .value_or(QString())
+               .trimmed() == QStringLiteral("checked");
+}
+
+// Every control of the running program, one "role 'name' extents" line each.
+inline QString dump()
+{
+    return runTool({QStringLiteral("dump")}, 15).value_or(QString());
+}
+
+// The accessibility bus's address, for a program started on another session bus
+// (with-empty-bus.sh) that must still show its controls here.
+inline QString busAddress()
+{
     QProcess tool;
-    tool.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py"), QStringLiteral("describe"), role, name,
-                QString::number(waitSeconds)});
-    (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, (waitSeconds + 15) * 1000);
-    return tool.exitCode() == 0 ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+    tool.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
+                QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus.GetAddress")});
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 // A real click at a point on screen: button "1" left, "3" right, "5" wheel down.
