@@ -1,10 +1,12 @@
-# The debug log and the keyring wrapper.
+# The debug log, the keyring wrapper and the settings flags over it.
 pawlet_test(tst_debug_log LABEL unit SOURCES unit/tst_debug_log.cpp support/stdout_capture.h LINKS pawlet_common)
 pawlet_test(tst_key_storage LABEL integration SOURCES integration/tst_key_storage.cpp support/keyring.h
-    LINKS pawlet_common)
+    support/temp_store.h LINKS pawlet_config)
 pawlet_test(tst_key_storage_no_service LABEL integration
-    SOURCES integration/tst_key_storage_no_service.cpp support/keyring.h LINKS pawlet_common
+    SOURCES integration/tst_key_storage_no_service.cpp support/keyring.h support/temp_store.h LINKS pawlet_config
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
+pawlet_test(tst_settings_flags LABEL unit SOURCES unit/tst_settings_flags.cpp support/temp_store.h
+    LINKS pawlet_config)
 
 # Every QML file of the program shows what users and servers wrote as plain text.
 pawlet_test(tst_qml_text_formats LABEL unit

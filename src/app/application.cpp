@@ -8,9 +8,9 @@
 #include "config_store.h"
 #include "display_session.h"
 #include "fonts.h"
-#include "key_storage.h"
 #include "notification_manager.h"
 #include "reminder_alerts.h"
+#include "settings_flags.h"
 #include "single_instance.h"
 #include "storage.h"
 #include "store_error.h"
@@ -122,13 +122,16 @@ QCoro::Task<void> Application::start()
     connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
             &WindowService::instance(), &WindowService::showAndFocus, Qt::UniqueConnection);
 
-    // Without a keyring the program stays usable: both flags read as absent.
-    const auto onboarding = co_await SecureKeyStorage::hasCompletedOnboarding();
-    const auto dark = co_await SecureKeyStorage::isDarkMode();
+    // Without a keyring the program stays usable: the flags come from the local
+    // store, or read as absent; a keyring that answers again takes them back here.
+    const auto onboarding = co_await SettingsFlags::hasCompletedOnboarding();
+    const auto dark = co_await SettingsFlags::isDarkMode();
     m_onboardingCompleted = onboarding.value;
     m_darkMode = dark.value;
     if (onboarding.failed())
-        PAWLET_WARN(lcApp) << onboarding.error + QStringLiteral("; starting with the default settings.");
+        PAWLET_WARN(lcApp) << onboarding.error +
+                                  QStringLiteral("; starting with the settings kept in Pawlet's own store, "
+                                                 "or the defaults.");
 
     loadBundledFonts();
     ThemeProvider::instance().setDark(m_darkMode);

@@ -32,6 +32,7 @@ void AiSettingsSectionState::loadMaskedKey()
     // Bound to this object: an answer after the page has closed is dropped.
     QCoro::connect(SecureKeyStorage::getMaskedKey(), this, [this](const KeyringResult<QString> &masked) {
         m_maskedKey = masked.value;
+        m_keyringMissing = masked.failed();
         emit changed();
     });
 }
@@ -44,10 +45,15 @@ void AiSettingsSectionState::saveKey(const QString &text)
     QCoro::connect(SecureKeyStorage::saveApiKey(key), this, [this](const KeyringWrite &written) {
         if (written.failed()) {
             // The typed key stays in the field and the row stays open, so nothing is lost.
+            if (written.keyringUnusable && !m_keyringMissing) {
+                m_keyringMissing = true;
+                emit changed();
+            }
             emit snackBar(written.error);
             return;
         }
         m_editing = false;
+        m_keyringMissing = false;
         emit keySaved();
         emit changed();
         QCoro::connect(SecureKeyStorage::getMaskedKey(), this, [this](const KeyringResult<QString> &masked) {

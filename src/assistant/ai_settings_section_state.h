@@ -18,6 +18,7 @@ class AiSettingsSectionState : public QObject
     Q_PROPERTY(bool testing READ testing NOTIFY changed)
     Q_PROPERTY(QString testResult READ testResult NOTIFY changed)
     Q_PROPERTY(bool testSucceeded READ testSucceeded NOTIFY changed)
+    Q_PROPERTY(bool keyringMissing READ keyringMissing NOTIFY changed)
 public:
     explicit AiSettingsSectionState(QObject *parent = nullptr);
 
@@ -27,6 +28,8 @@ public:
     bool testing() const { return m_testing; }
     QString testResult() const { return m_testResult; }
     bool testSucceeded() const;
+    // The last read or save of the key found no usable keyring, so no key can be kept.
+    bool keyringMissing() const { return m_keyringMissing; }
 
     Q_INVOKABLE void toggleEditing();
     // Stores the trimmed text; a blank field does nothing. A failed save, a key
@@ -48,4 +51,5 @@ private:
     bool m_editing = false;
     bool m_testing = false;
     QString m_testResult;
+    bool m_keyringMissing = false;
 };

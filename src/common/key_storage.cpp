@@ -36,6 +36,10 @@ QCoro::Task<KeyringResult<std::optional<QString>>> SecureKeyStorage::read(QStrin
     job->setKey(entry);
     co_await run(job);
     KeyringResult<std::optional<QString>> result;
+    // Only EntryNotFound means the keyring answered without the entry. Every other
+    // code says it could not be used: NoBackendAvailable, AccessDenied (a locked
+    // collection), AccessDeniedByUser (a dismissed prompt), OtherError (libsecret's
+    // answer when no Secret Service is on the bus), NotImplemented.
     if (job->error() == QKeychain::NoError)
         result.value = job->textData();
     else if (job->error() != QKeychain::EntryNotFound)
@@ -52,8 +56,10 @@ QCoro::Task<KeyringWrite> SecureKeyStorage::write(QString entry, QString value)
     job->setTextData(value);
     co_await run(job);
     KeyringWrite result;
-    if (job->error() != QKeychain::NoError)
+    if (job->error() != QKeychain::NoError) {
         result.error = describe(*job, "write to");
+        result.keyringUnusable = true;
+    }
     co_return result;
 }
 
@@ -80,7 +86,8 @@ QCoro::Task<KeyringWrite> SecureKeyStorage::saveApiKey(QString key)
         co_return KeyringWrite{QCoreApplication::translate(
             "SecureKeyStorage",
             "This key contains characters an API key cannot have (line breaks, other control "
-            "characters, emoji or the like). Paste the key again.")};
+            "characters, emoji or the like). Paste the key again."),
+            false};
     co_return co_await write(QLatin1String(apiKeyEntry), key);
 }
 
@@ -99,24 +106,9 @@ QCoro::Task<KeyringResult<QString>> SecureKeyStorage::getMaskedKey()
     co_return KeyringResult<QString>{maskKey(key.value), key.error};
 }
 
-QCoro::Task<KeyringResult<bool>> SecureKeyStorage::isDarkMode()
+QCoro::Task<bool> SecureKeyStorage::isUsable()
 {
-    const auto stored = co_await read(QLatin1String(darkModeEntry));
-    co_return KeyringResult<bool>{stored.value != QStringLiteral("false"), stored.error};
-}
-
-QCoro::Task<KeyringWrite> SecureKeyStorage::setDarkMode(bool dark)
-{
-    co_return co_await write(QLatin1String(darkModeEntry), dark ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-QCoro::Task<KeyringResult<bool>> SecureKeyStorage::hasCompletedOnboarding()
-{
-    const auto stored = co_await read(QLatin1String(onboardingEntry));
-    co_return KeyringResult<bool>{stored.value == QStringLiteral("true"), stored.error};
-}
-
-QCoro::Task<KeyringWrite> SecureKeyStorage::completeOnboarding()
-{
-    co_return co_await write(QLatin1String(onboardingEntry), QStringLiteral("true"));
+    // Any entry will do; this one holds no secret.
+    const auto probe = co_await read(QLatin1String(onboardingEntry));
+    co_return !probe.failed();
 }

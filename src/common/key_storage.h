@@ -4,7 +4,10 @@
 #include <QString>
 #include <optional>
 
-// What a read of the system keyring gave. `error` is empty on success; on failure
+// What a read of the system keyring gave. `error` is empty on success, an entry
+// that is not there included (a working keyring without it: simply "not set"). It
+// is set only when the keyring itself could not be used: no Secret Service on the
+// bus, a locked collection whose unlock prompt was dismissed, access denied. Then
 // `value` holds what an absent entry would read as, so a caller that may go on
 // without the keyring (start-up) can, while one that must tell the user can.
 template<class T> struct KeyringResult
@@ -19,13 +22,18 @@ template<class T> struct KeyringResult
 struct KeyringWrite
 {
     QString error;
+    // The keyring itself could not be used, as opposed to a value refused before
+    // it ever reached the keyring.
+    bool keyringUnusable = false;
 
     bool failed() const { return !error.isEmpty(); }
 };
 
-// The API key and two flags, kept in the system keyring (Secret Service here,
-// Credential Manager on Windows) under the service "Pawlet", one entry per key.
-// Nothing is ever written anywhere else: without a keyring the operations fail.
+// The system keyring (Secret Service here, Credential Manager on Windows), service
+// "Pawlet", one entry per key. The API key lives only here: without a keyring it
+// cannot be saved, and nothing ever writes it anywhere else. The two flags that are
+// no secret go through SettingsFlags (config/), which falls back to the local
+// store when the keyring cannot be used.
 class SecureKeyStorage
 {
 public:
@@ -38,12 +46,8 @@ public:
     // Refuses, without touching the keyring, a key that isUsableApiKey() rejects.
     static QCoro::Task<KeyringWrite> saveApiKey(QString key);
     static QCoro::Task<KeyringResult<QString>> getMaskedKey();
-    // Dark unless the stored text is exactly "false".
-    static QCoro::Task<KeyringResult<bool>> isDarkMode();
-    static QCoro::Task<KeyringWrite> setDarkMode(bool dark);
-    // Completed only when the stored text is exactly "true".
-    static QCoro::Task<KeyringResult<bool>> hasCompletedOnboarding();
-    static QCoro::Task<KeyringWrite> completeOnboarding();
+    // Whether a keyring answers at all; an entry it does not have still counts.
+    static QCoro::Task<bool> isUsable();
 
     // Whether the key can travel as an HTTP header value exactly as stored: no
     // control character (which could end the header and start another) and
@@ -53,7 +57,7 @@ public:
     // "Not set", "****", or "****" and the last four UTF-16 units.
     static QString maskKey(const std::optional<QString> &key);
 
-    // Raw entry access, shared by the operations above.
+    // Raw entry access, shared by the operations above and the settings flags.
     static QCoro::Task<KeyringResult<std::optional<QString>>> read(QString entry);
     static QCoro::Task<KeyringWrite> write(QString entry, QString value);
 };

@@ -1,7 +1,7 @@
 #include "settings_page_state.h"
 
-#include "key_storage.h"
 #include "config_store.h"
+#include "settings_flags.h"
 #include "store_error.h"
 #include "theme.h"
 
@@ -56,7 +56,7 @@ void SettingsPageState::setDarkTheme(bool dark)
     // The page may be gone when the keyring answers; its result is then dropped,
     // but the stored flag and the look still agree.
     QPointer<SettingsPageState> self(this);
-    QCoro::connect(SecureKeyStorage::setDarkMode(dark), &ThemeProvider::instance(), [self, dark](const KeyringWrite &written) {
+    QCoro::connect(SettingsFlags::setDarkMode(dark), &ThemeProvider::instance(), [self, dark](const KeyringWrite &written) {
         if (!written.failed())
             ThemeProvider::instance().setDark(dark);
         if (self && written.failed())

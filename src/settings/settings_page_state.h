@@ -28,8 +28,9 @@ public:
     // Shows the chosen item at once and stores its value; a failing write is
     // reported through `errorOccurred`.
     Q_INVOKABLE void updateHotkeyMode(int index);
-    // Stores the flag in the keyring, then switches the whole program's look.
-    // A keyring failure leaves the look as it was and is reported.
+    // Stores the flag (in the keyring, or the local store when no keyring can be
+    // used), then switches the whole program's look. A write neither could take
+    // leaves the look as it was and is reported.
     Q_INVOKABLE void setDarkTheme(bool dark);
 
     void classBegin() override {}

@@ -55,6 +55,14 @@ constexpr std::array migrations = {
     CREATE UNIQUE INDEX chatMessages_id ON chatMessages(id);
     CREATE INDEX chatMessages_timestamp ON chatMessages(timestamp);
     )sql",
+    // 2: settings that are no secret, kept here only while no system keyring can
+    // be used; a row is removed once the keyring holds its value.
+    R"sql(
+    CREATE TABLE settingsFlags (
+        name TEXT PRIMARY KEY,
+        value TEXT
+    );
+    )sql",
 };
 
 int fileVersion(SqliteDatabase &db)

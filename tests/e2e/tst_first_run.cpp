@@ -24,7 +24,8 @@ std::optional<QString> storedKey()
 
 bool onboardingStored()
 {
-    return QCoro::waitFor(SecureKeyStorage::hasCompletedOnboarding()).value;
+    return QCoro::waitFor(SecureKeyStorage::read(QLatin1String(SecureKeyStorage::onboardingEntry))).value ==
+           u"true"_s;
 }
 
 // The page on screen, told by which title lies inside the window.

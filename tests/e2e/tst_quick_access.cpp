@@ -14,17 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString atspi = QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py");
-
 using AtSpi::control;
-
-bool isChecked(const QString &role, const QString &name)
-{
-    QProcess tool;
-    tool.start(u"/usr/bin/python3"_s, {atspi, u"state"_s, role, name, u"15"_s});
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed() == u"checked"_s;
-}
+using AtSpi::isChecked;
 
 void clickAt(const QPoint &at, int button = 1, int repeat = 1)
 {

@@ -44,7 +44,8 @@ private slots:
         PawletProcess pawlet;
         pawlet.setWrapper(QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/with-empty-bus.sh"));
         pawlet.start();
-        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(QStringLiteral("starting with the default settings")),
+        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(QStringLiteral("starting with the settings kept in "
+                                                                             "Pawlet's own store, or the defaults")),
                                  20000);
         QVERIFY(pawlet.stderrText().contains(QStringLiteral("system keyring")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pawlet.databasePath()), 20000);

@@ -20,6 +20,7 @@ private slots:
         QTRY_VERIFY(!changed.isEmpty());
         QCOMPARE(section.maskedKey(), QStringLiteral("Not set"));
         QVERIFY(!section.keySet());
+        QVERIFY(!section.keyringMissing()); // a keyring without the key is no missing keyring
 
         section.toggleEditing();
         QVERIFY(section.editing());
@@ -79,6 +80,8 @@ private slots:
         if (!qEnvironmentVariableIsSet("PAWLET_EMPTY_BUS"))
             QSKIP("runs on the empty bus only");
         AiSettingsSectionState section;
+        // The block says at once that no key can be kept here.
+        QTRY_VERIFY(section.keyringMissing());
         section.toggleEditing();
         QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
         section.saveKey(QStringLiteral("AIzaSyNoKeyring"));
@@ -86,6 +89,7 @@ private slots:
         QVERIFY2(snack.first().first().toString().contains(QStringLiteral("system keyring")),
                  qPrintable(snack.first().first().toString()));
         QVERIFY(section.editing()); // the typed key is still there to retry
+        QVERIFY(section.keyringMissing());
     }
 };
 

@@ -1,6 +1,11 @@
 // The secure settings against the real Secret Service (gnome-keyring on the
-// test session's private bus).
+// test session's private bus), and the settings flags over it.
+#include "flag_store.h"
 #include "keyring.h"
+#include "settings_flags.h"
+#include "sqlite_database.h"
+#include "storage.h"
+#include "temp_store.h"
 
 #include <QtTest>
 
@@ -8,12 +13,16 @@ class TestKeyStorage : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<OpenTempStore> store;
+
 private slots:
     void init()
     {
         REQUIRE_TEST_SERVICES();
         TestKeyring::removeAll();
+        store = std::make_unique<OpenTempStore>();
     }
+    void cleanup() { store.reset(); }
 
     void freshInstallation()
     {
@@ -21,8 +30,14 @@ private slots:
         QVERIFY(!key.failed());
         QVERIFY(!key.value);
         QCOMPARE(QCoro::waitFor(SecureKeyStorage::getMaskedKey()).value, QStringLiteral("Not set"));
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::isDarkMode()).value, true);
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::hasCompletedOnboarding()).value, false);
+        QVERIFY(QCoro::waitFor(SecureKeyStorage::isUsable()));
+        // A keyring without the entries: "not set", which is no failure and no reason to fall back.
+        const auto dark = QCoro::waitFor(SettingsFlags::isDarkMode());
+        const auto onboarded = QCoro::waitFor(SettingsFlags::hasCompletedOnboarding());
+        QCOMPARE(dark.value, true);
+        QCOMPARE(onboarded.value, false);
+        QVERIFY(!dark.failed() && !onboarded.failed());
+        QCOMPARE(Storage::db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
     }
 
     void savedKeyAndItsMask_data()
@@ -83,38 +98,29 @@ private slots:
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSySecond"));
     }
 
-    void flagsCompareExactly_data()
+    void flagsAreWrittenToTheKeyringAndReadBack()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("onboarded");
-        QTest::newRow("true") << QStringLiteral("true") << true << true;
-        QTest::newRow("false") << QStringLiteral("false") << false << false;
-        QTest::newRow("TRUE") << QStringLiteral("TRUE") << true << false;
-        QTest::newRow("False") << QStringLiteral("False") << true << false;
-        QTest::newRow("yes") << QStringLiteral("yes") << true << false;
-        QTest::newRow("empty") << QString(QLatin1String("")) << true << false;
+        QVERIFY(!QCoro::waitFor(SettingsFlags::setDarkMode(false)).failed());
+        QCOMPARE(QCoro::waitFor(SettingsFlags::isDarkMode()).value, false);
+        QVERIFY(!QCoro::waitFor(SettingsFlags::setDarkMode(true)).failed());
+        QCOMPARE(QCoro::waitFor(SettingsFlags::isDarkMode()).value, true);
+        QVERIFY(!QCoro::waitFor(SettingsFlags::completeOnboarding()).failed());
+        QCOMPARE(QCoro::waitFor(SettingsFlags::hasCompletedOnboarding()).value, true);
+        const QString onboardingEntry = QLatin1String(SecureKeyStorage::onboardingEntry);
+        QCOMPARE(QCoro::waitFor(SecureKeyStorage::read(onboardingEntry)).value, QStringLiteral("true"));
+        QCOMPARE(Storage::db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
     }
 
-    void flagsCompareExactly()
+    // Kept locally while no keyring answered: the next read hands it to this one.
+    void keptFlagMovesToTheKeyring()
     {
-        QFETCH(QString, stored);
-        QFETCH(bool, dark);
-        QFETCH(bool, onboarded);
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::darkModeEntry), stored);
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), stored);
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::isDarkMode()).value, dark);
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::hasCompletedOnboarding()).value, onboarded);
-    }
-
-    void writtenFlagsReadBack()
-    {
-        QVERIFY(!QCoro::waitFor(SecureKeyStorage::setDarkMode(false)).failed());
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::isDarkMode()).value, false);
-        QVERIFY(!QCoro::waitFor(SecureKeyStorage::setDarkMode(true)).failed());
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::isDarkMode()).value, true);
-        QVERIFY(!QCoro::waitFor(SecureKeyStorage::completeOnboarding()).failed());
-        QCOMPARE(QCoro::waitFor(SecureKeyStorage::hasCompletedOnboarding()).value, true);
+        FlagStore().put(QLatin1String(SecureKeyStorage::darkModeEntry), QStringLiteral("false"));
+        const auto dark = QCoro::waitFor(SettingsFlags::isDarkMode());
+        QCOMPARE(dark.value, false);
+        QVERIFY(!dark.failed());
+        QCOMPARE(QCoro::waitFor(SecureKeyStorage::read(QLatin1String(SecureKeyStorage::darkModeEntry))).value,
+                 QStringLiteral("false"));
+        QCOMPARE(FlagStore().get(QLatin1String(SecureKeyStorage::darkModeEntry)), std::nullopt);
     }
 };
 

@@ -12,44 +12,77 @@
 // accessibility bus (support/atspi.py) and gives the centre of it on screen.
 namespace AtSpi {
 
-// atspi.py's answer about a showing control, or nothing when none appears in
-// time. The event loop keeps turning meanwhile: a test's own local servers must answer.
-inline std::optional<QString> ask(const QString &command, const QString &role, const QString &name,
-                                  int waitSeconds)
+// What atspi.py printed, or nothing when it failed (no such control in time).
+// The event loop keeps turning meanwhile: a test's own local servers must answer.
+inline std::optional<QString> runTool(const QStringList &arguments, int waitSeconds)
 {
     QProcess tool;
     tool.start(QStringLiteral("/usr/bin/python3"),
-               {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py"), command, role, name,
-                QString::number(waitSeconds)});
+               QStringList{QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py")} + arguments);
     (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, (waitSeconds + 15) * 1000);
     if (tool.state() != QProcess::NotRunning || tool.exitCode() != 0)
         return std::nullopt;
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 // Centre of a showing control, or a null point when none appears in time.
 inline QPoint control(const QString &role, const QString &name, int waitSeconds = 15)
 {
-    const QStringList xy = ask(QStringLiteral("find"), role, name, waitSeconds)
-                               .value_or(QString())
-                               .split(u' ', Qt::SkipEmptyParts);
-    return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+    const QStringList xy =
+        runTool({QStringLiteral("find"), role, name, QString::number(waitSeconds)}, waitSeconds)
+            .value_or(QString())
+            .split(u' ', Qt::SkipEmptyParts);
+    if (xy.size() != 2)
+        return {};
+    return {xy[0].toInt(), xy[1].trimmed().toInt()};
 }
 
 // Where a showing control is on screen, or a null rectangle when none appears in time.
 inline QRect box(const QString &role, const QString &name, int waitSeconds = 15)
 {
-    const QStringList xywh = ask(QStringLiteral("box"), role, name, waitSeconds)
-                                 .value_or(QString())
-                                 .split(u' ', Qt::SkipEmptyParts);
-    return xywh.size() == 4 ? QRect(xywh[0].toInt(), xywh[1].toInt(), xywh[2].toInt(), xywh[3].toInt()) : QRect();
+    const QStringList xywh =
+        runTool({QStringLiteral("box"), role, name, QString::number(waitSeconds)}, waitSeconds)
+            .value_or(QString())
+            .split(u' ', Qt::SkipEmptyParts);
+    if (xywh.size() != 4)
+        return {};
+    return {xywh[0].toInt(), xywh[1].toInt(), xywh[2].toInt(), xywh[3].trimmed().toInt()};
 }
 
 // The description of a showing control (a settings row's subtitle), or an empty
 // text when none appears in time.
 inline QString description(const QString &role, const QString &name, int waitSeconds = 15)
 {
-    return ask(QStringLiteral("describe"), role, name, waitSeconds).value_or(QString());
+    return runTool({QStringLiteral("describe"), role, name, QString::number(waitSeconds)}, waitSeconds)
+        .value_or(QString())
+        .trimmed();
+}
+
+// Whether a showing control (a switch, a check box) is on; false when none appears in time.
+inline bool isChecked(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    return runTool({QStringLiteral("state"), role, name, QString::number(waitSeconds)}, waitSeconds)
+               .value_or(QString())
+               .trimmed() == QStringLiteral("checked");
+}
+
+// Every control of the running program, one "role 'name' extents" line each.
+inline QString dump()
+{
+    return runTool({QStringLiteral("dump")}, 15).value_or(QString());
+}
+
+// The accessibility bus's address, for a program started on another session bus
+// (with-empty-bus.sh) that must still show its controls here.
+inline QString busAddress()
+{
+    QProcess tool;
+    tool.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
+                QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus.GetAddress")});
+    tool.waitForFinished(10000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 // A real click at a point on screen: button "1" left, "3" right, "5" wheel down.

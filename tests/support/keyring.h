@@ -2,6 +2,7 @@
 
 #include "key_storage.h"
 
+#include <QDirIterator>
 #include <QTimer>
 #include <QtTest>
 #include <qcorosignal.h>
@@ -59,6 +60,18 @@ inline void addUnusableKeyRows()
     QTest::newRow("C1 next line") << QStringLiteral("AIzaSy\u0085Test");
     QTest::newRow("beyond Latin-1") << QStringLiteral("AIzaSy\u0100Test");
     QTest::newRow("emoji") << QStringLiteral("AIzaSy🐾Test");
+}
+
+// Fails the calling test when a file under `folder` holds `secret`: what belongs
+// in the keyring alone must never land in a fallback file, a store or a log.
+inline void verifyNoFileHolds(const QString &folder, const QByteArray &secret)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.size() < 50'000'000 && file.open(QIODevice::ReadOnly))
+            QVERIFY2(!file.readAll().contains(secret), qPrintable(file.fileName()));
+    }
 }
 
 inline bool harnessRunning()

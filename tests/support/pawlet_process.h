@@ -19,7 +19,10 @@ public:
         // Its own process group, so a wrapper script and pawlet beneath it end together.
         process.setChildProcessModifier([] { ::setsid(); });
     }
-    ~PawletProcess()
+    ~PawletProcess() { kill(); }
+
+    // Ends pawlet at once, and the wrapper script (and what it started) with it.
+    void kill()
     {
         if (process.state() != QProcess::NotRunning) {
             ::kill(-pid_t(process.processId()), SIGKILL);

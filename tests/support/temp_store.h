@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +12,15 @@ struct TempStore
     QTemporaryDir dir;
 
     QString path() const { return dir.filePath(QStringLiteral("Pawlet/pawlet.db")); }
+};
+
+// A throwaway database that is the calling thread's store for as long as it lives.
+struct OpenTempStore
+{
+    TempStore temp;
+
+    OpenTempStore() { Storage::initAt(temp.path()); }
+    ~OpenTempStore() { Storage::closeForThread(); }
 };
 
 inline QByteArray fileBytes(const QString &path)

@@ -8,6 +8,7 @@
 #include "temp_store.h"
 #include "config_store.h"
 #include "chat_store.h"
+#include "flag_store.h"
 
 #include <QtTest>
 #include <cmath>
@@ -116,6 +117,26 @@ private slots:
             QCOMPARE(migrated.db().queryInt("PRAGMA user_version"), StoreSchema::latestVersion());
             QCOMPARE(schemaOf(migrated.db()), expected);
         }
+    }
+
+    void aFileFromBeforeTheSettingsFlagsKeepsItsRowsAndGainsTheTable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v1.db"));
+        {
+            SqliteDatabase old(path);
+            StoreSchema::migrate(old, 1);
+            old.write([&] { old.exec("INSERT INTO petConfigs (id, hotkeyMode) VALUES (3, 'open_chat')"); });
+        }
+        Store migrated(path);
+        QCOMPARE(ConfigStore(migrated.db()).first()->hotkeyMode, QStringLiteral("open_chat"));
+        FlagStore flags(migrated.db());
+        QCOMPARE(flags.get(QStringLiteral("is_dark_mode")), std::nullopt);
+        flags.put(QStringLiteral("is_dark_mode"), QStringLiteral("false"));
+        flags.put(QStringLiteral("is_dark_mode"), QStringLiteral("true"));
+        QCOMPARE(flags.get(QStringLiteral("is_dark_mode")), QStringLiteral("true"));
+        flags.remove(QStringLiteral("is_dark_mode"));
+        QCOMPARE(flags.get(QStringLiteral("is_dark_mode")), std::nullopt);
     }
 
     void unusableFileIsReportedAndLeftUntouched_data()

@@ -134,7 +134,13 @@ Column {
 
     Item { width: 1; height: 6 }
 
+    KeyringMissingNote {
+        visible: ai.keyringMissing
+        width: parent.width
+    }
+
     Text {
+        visible: !ai.keyringMissing
         width: parent.width
         // Linux keeps the key in the Secret Service keyring, not in Windows DPAPI.
         text: qsTr("🔒 Key stored in the system keyring — never plaintext, never logged.")

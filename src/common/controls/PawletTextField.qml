@@ -23,6 +23,7 @@ T.TextField {
     selectedTextColor: color
     placeholderTextColor: theme.fieldLabel
     verticalAlignment: TextInput.AlignVCenter
+    opacity: enabled ? 1 : 0.4
     Accessible.name: label.length > 0 ? label : placeholderText
 
     Text {

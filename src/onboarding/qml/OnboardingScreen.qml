@@ -63,8 +63,14 @@ Rectangle {
                 chip: true
                 title: qsTr("Connect the Brain")
                 subtitle: qsTr("Bring your pet to life with Gemini AI.")
-                body: qsTr("Paste your Google Gemini API key to activate the AI features. You can do this later in settings if you prefer.")
+                // Without a keyring there is nothing to paste the key for: the note says why instead.
+                body: onboarding.keyringMissing ? "" : qsTr("Paste your Google Gemini API key to activate the AI features. You can do this later in settings if you prefer.")
 
+                KeyringMissingNote {
+                    visible: onboarding.keyringMissing
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                }
                 Item { width: 1; height: 24 }
                 PawletTextField {
                     id: keyField
@@ -77,6 +83,8 @@ Rectangle {
                     echoMode: TextInput.Password
                     passwordCharacter: "•"
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                    // Without a keyring the key could not be kept: the field does not pretend.
+                    enabled: !onboarding.keyringMissing
                     onAccepted: onboarding.next(text)
                     // The accessibility bus gives a password field no name; the description carries it.
                     Accessible.name: label
@@ -112,6 +120,7 @@ Rectangle {
         anchors.bottom: bar.top
         anchors.bottomMargin: 12
         text: onboarding.failure
+        // The keyring's own words are data.
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -202,7 +211,8 @@ Rectangle {
                 // has once the key field is there: the icon and the gaps give way
                 // first, and a page still too tall scrolls.
                 readonly property bool compact: 2 * margin + 100 + 40 + title.implicitHeight + 16
-                                                + subtitle.implicitHeight + 40 + body.implicitHeight
+                                                + subtitle.implicitHeight + 40
+                                                + (body.visible ? body.implicitHeight : 0)
                                                 + extras.implicitHeight > scroller.height
                 readonly property int gap: compact ? 20 : 40
                 x: margin
@@ -254,6 +264,7 @@ Rectangle {
                 Item { width: 1; height: content.gap }
                 Text {
                     id: body
+                    visible: text.length > 0
                     width: parent.width
                     text: introPage.body
                     textFormat: Text.PlainText

@@ -146,7 +146,7 @@ Rectangle {
                     subtitle: qsTr("Toggle between light and dark cyber-glass theme")
                     PawletSwitch {
                         id: darkSwitch
-                        // Moves only once the keyring has the new flag.
+                        // Moves only once the new flag is stored.
                         checked: ThemeProvider.dark
                         Accessible.name: qsTr("Dark Theme")
                         onToggled: {
