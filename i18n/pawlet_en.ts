@@ -453,6 +453,13 @@
     </message>
 </context>
 <context>
+    <name>KeyringMissingNote</name>
+    <message>
+        <source>Pawlet keeps your API key only in the system keyring, and none answers. Install gnome-keyring or KWallet and log in again to save one. Everything else works without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaunchOnStartupSection</name>
     <message>
         <source>Launch on Windows Startup</source>
@@ -562,11 +569,22 @@
         <source>Pawlet could not remember that the introduction is done: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your API key was not saved: %1. Press Get Started again to go on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PetWindow</name>
     <message>
         <source>Click to chat, right-click for quick access, drag to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimits</name>
+    <message>
+        <source>the picture is too large (%1 × %2 pixels)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -582,10 +600,6 @@
     </message>
     <message>
         <source>the picture&apos;s size is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the picture is too large (%1 × %2 pixels)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -854,6 +868,13 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>This key contains characters an API key cannot have (line breaks, other control characters, emoji or the like). Paste the key again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFlags</name>
+    <message>
+        <source>%1; Pawlet&apos;s own store could not keep it either: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

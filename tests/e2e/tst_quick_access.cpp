@@ -25,6 +25,21 @@ void clickAt(const QPoint &at, int button = 1, int repeat = 1)
                             QString::number(button)});
 }
 
+// Turns the wheel over the window until the control stands in it below the
+// page's header: how far depends on the blocks above it. A control scrolled out
+// of the window is not showing at all; the ones looked for here lie further down.
+void scrollIntoView(const QString &window, const QString &role, const QString &name)
+{
+    const QRect frame = PawletProcess::windowGeometry(window);
+    const QRect visible = frame.adjusted(0, 60, 0, -20);
+    for (int step = 0; step < 12; ++step) {
+        const QPoint at = control(role, name, 1);
+        if (!at.isNull() && visible.contains(at))
+            return;
+        clickAt(frame.center(), !at.isNull() && at.y() < visible.top() ? 4 : 5);
+    }
+}
+
 void click(const QString &role, const QString &name)
 {
     const QPoint at = control(role, name);
@@ -100,9 +115,9 @@ private slots:
 
         click(u"push button"_s, u"Manage"_s);
         click(u"push button"_s, u"Add Shortcut"_s);
-        // The form opens below the avatar block: scroll it into view.
-        for (int i = 0; i < 3; ++i)
-            clickAt(PawletProcess::windowGeometry(window).center(), 5);
+        // The form opens below the avatar block: all of it in view, Save included.
+        scrollIntoView(window, u"push button"_s, u"Save"_s);
+        scrollIntoView(window, u"text"_s, u"Label"_s);
         click(u"text"_s, u"Label"_s);
         PawletProcess::xdotool({u"type"_s, u"Runner"_s});
         click(u"push button"_s, u"Save"_s);

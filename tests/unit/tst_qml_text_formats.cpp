@@ -9,16 +9,16 @@
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Rich text by design: the pet's answers are Markdown, shown by their own
-// delegate; what that renderer may load is settled there, not by this check.
-const QList<std::pair<QString, QString>> richByDesign{
-    {u"assistant/qml/ChatPage.qml"_s, u"TextEdit.MarkdownText"_s}};
+// Rich text by design, as (file, format) pairs; none today. The pet's answers
+// are laid out by AnswerBlock into plain TextEdits and checked where they are made.
+const QList<std::pair<QString, QString>> richByDesign{};
 
 // Qt's elements that may read their text as markup, and the format each starts
 // with. TextInput and TextField are missing on purpose: they have no format and
@@ -341,6 +341,22 @@ private slots:
         for (const QString &offence : offences)
             qWarning().noquote() << offence;
         QVERIFY2(offences.isEmpty(), "elements above show changing text in a format that reads markup");
+    }
+
+    // The stock tooltip (attached ToolTip.text, or ToolTip.show) draws its text in
+    // the style's guessing format; PawletToolTip shows it as written.
+    void noStockToolTip()
+    {
+        static const QRegularExpression stock(uR"(\bToolTip\.(text\b|show\s*\())"_s);
+        QStringList offences;
+        for (const QString &file : programQmlFiles()) {
+            const QStringList lines = fileText(sourceRoot() + u'/' + file).split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (stock.match(lines[i]).hasMatch())
+                    offences << file + u':' + QString::number(i + 1) + u": "_s + lines[i].trimmed();
+            }
+        }
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
     }
 
     // Each exception still names a rich text display, so none outlives its reason.

@@ -86,8 +86,10 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "delete"
             accessibleName: qsTr("Clear chat history")
-            ToolTip.visible: hovered
-            ToolTip.text: accessibleName
+            PawletToolTip {
+                visible: clearButton.hovered
+                text: clearButton.accessibleName
+            }
             onClicked: clearDialog.open()
         }
         Rectangle {
@@ -351,8 +353,10 @@ Rectangle {
                 iconColor: page.theme.onSurface
                 enabled: ChatSession.online
                 accessibleName: qsTr("Attach screenshot")
-                ToolTip.visible: hovered
-                ToolTip.text: accessibleName
+                PawletToolTip {
+                    visible: attachButton.hovered
+                    text: attachButton.accessibleName
+                }
                 onClicked: attachMenu.open()
 
                 Menu {
@@ -692,8 +696,16 @@ Rectangle {
                                 onLinkActivated: link => answer.openLink(link)
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: answer.text
-                                ToolTip.visible: address.length > 0
-                                ToolTip.text: address
+                                // Made only while an address is hovered: a long history
+                                // has many blocks, and most never show one.
+                                Loader {
+                                    active: answerText.address.length > 0
+                                    sourceComponent: PawletToolTip {
+                                        parent: answerText
+                                        visible: true
+                                        text: answerText.address
+                                    }
+                                }
 
                                 AnswerBlock {
                                     id: answer
