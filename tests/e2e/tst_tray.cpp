@@ -98,7 +98,8 @@ void expectCleanExit(PawletProcess &pawlet)
 {
     QVERIFY(pawlet.process.waitForFinished(20000));
     QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(pawlet.process.exitCode(), 0);
+    // A sanitizer's report at exit (a leak) is what usually turns the status.
+    QVERIFY2(pawlet.process.exitCode() == 0, qPrintable(pawlet.stderrText().right(1000)));
     const QStringList log = pawlet.stdoutLines();
     QVERIFY2(log.contains(workerStopped), qPrintable(log.join(u'\n')));
     QVERIFY(log.indexOf(workerStopped) < log.indexOf(u"Pawlet exits"_s));
