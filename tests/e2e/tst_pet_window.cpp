@@ -45,7 +45,7 @@ QRect dragFromItsDefaultPlace(const QString &window)
     // The window manager may still be catching up with the pointer: the same
     // place read twice is where the drag ended.
     QRect moved;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             const QRect now = PawletProcess::windowGeometry(window);
             const bool still = now == moved && now.x() > 300;
