@@ -7,13 +7,12 @@
 #include "atspi_control.h"
 #include "chat_store.h"
 #include "config_store.h"
+#include "connection_counter.h"
 #include "fake_gemini_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "store.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 #include <algorithm>
 
@@ -134,16 +133,9 @@ private slots:
     // reaches the desktop's opener.
     void anAnswerFetchesNothingAndOnlyItsWebLinksOpen()
     {
-        QTcpServer listener;
-        QVERIFY(listener.listen(QHostAddress::LocalHost));
-        int fetches = 0;
-        connect(&listener, &QTcpServer::newConnection, &listener, [&] {
-            while (QTcpSocket *socket = listener.nextPendingConnection()) {
-                ++fetches;
-                socket->deleteLater();
-            }
-        });
-        const QString leak = u"http://127.0.0.1:%1"_s.arg(listener.serverPort());
+        ConnectionCounter listener;
+        QVERIFY(listener.listening());
+        const QString leak = u"http://127.0.0.1:%1"_s.arg(listener.port());
         FakeOpener opener;
         const QString secretFile = opener.bin.filePath(u"secret.txt"_s);
 
@@ -163,9 +155,7 @@ private slots:
         QVERIFY(!AtSpi::control(u"label"_s, u"Here:"_s).isNull());
         ask(u"More?"_s);
         QVERIFY(!AtSpi::control(u"label"_s, u"Anything else?"_s).isNull());
-        const bool waiting = listener.waitForNewConnection(0);
-        QCOMPARE(fetches, 0);
-        QVERIFY(!waiting);
+        QCOMPARE(listener.count(), 0);
         QVERIFY(!AtSpi::control(u"label"_s,
                                 AnswerDocument::imagePlaceholder(u"cat"_s, leak + u"/leak?data=secret"_s))
                      .isNull());

@@ -1,13 +1,12 @@
 // The quick-access menu and the settings page in the real program, driven as a
 // user would: found by role and accessible name, clicked with the pointer.
-#include "store.h"
-#include "keyring.h"
 #include "atspi_control.h"
+#include "connection_counter.h"
+#include "keyring.h"
 #include "pawlet_process.h"
 #include "shortcut_store.h"
+#include "store.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -151,17 +150,9 @@ private slots:
     // opens, and the tile is named by the label as typed.
     void aLabelWithMarkupFetchesNothing()
     {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost));
-        int connections = 0;
-        connect(&server, &QTcpServer::newConnection, &server, [&] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
-                ++connections;
-                socket->close();
-                socket->deleteLater();
-            }
-        });
-        const QString label = u"<img src=\"http://127.0.0.1:%1/x\">"_s.arg(server.serverPort());
+        ConnectionCounter server;
+        QVERIFY(server.listening());
+        const QString label = u"<img src=\"http://127.0.0.1:%1/x\">"_s.arg(server.port());
 
         PawletProcess pawlet;
         {
@@ -181,7 +172,7 @@ private slots:
             click(u"push button"_s, u"Close menu"_s);
             QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         }
-        QCOMPARE(connections, 0);
+        QCOMPARE(server.count(), 0);
     }
 
     void turningTheDarkThemeOffStoresFalseAndTurnsThePageLight()
