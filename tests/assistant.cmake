@@ -1,32 +1,32 @@
 # The Gemini client against the fake server, and the AI settings section.
-set(ai_fake_server support/fake_gemini_server.cpp support/fake_gemini_server.h support/ai_test_helpers.h support/keyring.h)
+set(ai_fake_server support/ai_test_helpers.h support/keyring.h)
 pawlet_test(tst_sse_parser LABEL unit SOURCES unit/tst_sse_parser.cpp LINKS pawlet_assistant)
 pawlet_test(tst_sse_event_json LABEL unit SOURCES unit/tst_sse_event_json.cpp LINKS pawlet_assistant)
 pawlet_test(tst_connection_test LABEL integration SOURCES integration/tst_connection_test.cpp ${ai_fake_server}
-    LINKS pawlet_assistant)
+    LINKS pawlet_assistant pawlet_fake_gemini)
 pawlet_test(tst_api_service LABEL integration SOURCES integration/tst_api_service.cpp ${ai_fake_server}
-    LINKS pawlet_assistant DEPENDS tst_connection_test)
+    LINKS pawlet_assistant pawlet_fake_gemini DEPENDS tst_connection_test)
 pawlet_test(tst_api_no_keyring LABEL integration SOURCES integration/tst_api_no_keyring.cpp ${ai_fake_server}
-    LINKS pawlet_assistant WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
+    LINKS pawlet_assistant pawlet_fake_gemini WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
 pawlet_test(tst_ai_settings_section LABEL integration SOURCES integration/tst_ai_settings_section.cpp support/keyring.h
     LINKS pawlet_assistant)
 add_test(NAME tst_ai_settings_section_no_keyring
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh $<TARGET_FILE:tst_ai_settings_section> failedSaveIsReported)
 set_tests_properties(tst_ai_settings_section_no_keyring PROPERTIES
     LABELS integration TIMEOUT 60 RESOURCE_LOCK session ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PAWLET_EMPTY_BUS=1")
-pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/fake_gemini_server.cpp
-    support/fake_gemini_server.h support/pawlet_process.h LINKS pawlet_common DEPENDS pawlet)
+pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/pawlet_process.h
+    LINKS pawlet_common pawlet_fake_gemini DEPENDS pawlet)
 pawlet_test(tst_chat_session LABEL unit SOURCES unit/tst_chat_session.cpp support/temp_store.h LINKS pawlet_assistant)
-pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/fake_gemini_server.cpp support/fake_gemini_server.h
-    support/pawlet_process.h LINKS pawlet_assistant pawlet_config DEPENDS pawlet)
+pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/pawlet_process.h
+    LINKS pawlet_assistant pawlet_config pawlet_fake_gemini DEPENDS pawlet)
 pawlet_test(tst_markdown_blocks LABEL unit SOURCES unit/tst_markdown_blocks.cpp LINKS pawlet_assistant)
 pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/pawlet_process.h
     LINKS pawlet_assistant pawlet_common DEPENDS pawlet
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)
 pawlet_test(tst_capture_file LABEL unit SOURCES unit/tst_capture_file.cpp LINKS pawlet_assistant)
 pawlet_test(tst_capture_flow LABEL unit SOURCES unit/tst_capture_flow.cpp LINKS pawlet_assistant)
-pawlet_test(tst_capture LABEL e2e SOURCES e2e/tst_capture.cpp support/fake_gemini_server.cpp
-    support/fake_gemini_server.h support/pawlet_process.h LINKS pawlet_assistant DEPENDS pawlet)
+pawlet_test(tst_capture LABEL e2e SOURCES e2e/tst_capture.cpp support/pawlet_process.h
+    LINKS pawlet_assistant pawlet_fake_gemini DEPENDS pawlet)
 # Wayland sessions: screenshots through a stand-in portal on the test's bus.
 pawlet_test(tst_screen_portal LABEL integration SOURCES integration/tst_screen_portal.cpp support/portal_bus.h LINKS pawlet_platform
     Qt6::DBus)
