@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: bench/build_time.sh
+# Usage: bench/build_time.sh   (PAWLET_BUILD_LOG=<file> keeps ninja's log)
 # A clean build's wall time, from an empty build folder with nothing cached
 # (ccache off), and its five slowest steps from ninja's log: the figure every
 # developer, newcomer and CI run pays.
@@ -14,7 +14,11 @@ cmake -S . -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$dir" -- --quiet
 end=$(date +%s%N)
 
+# A step with several outputs has a line for each in the log, all with the same
+# start, end and command hash: counted once.
+steps() { awk -F '\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log"; }
 echo "build_clean_wall_s: $(((end - start) / 1000000000))"
-printf 'build_steps: %d\n' "$(awk 'NR > 1' "$dir/.ninja_log" | wc -l)"
+echo "build_steps: $(steps | wc -l)"
 echo "build_slowest_steps (s):"
-awk 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$dir/.ninja_log" | sort -rn | head -5
+steps | sort -rn | head -5
+[[ -z ${PAWLET_BUILD_LOG:-} ]] || cp "$dir/.ninja_log" "$PAWLET_BUILD_LOG"

@@ -1,21 +1,34 @@
-# pawlet_use_pch(<target>): the target's files start with the shared
+# pawlet_use_pch(<target> [PLUGIN]): the target's files start with the shared
 # precompiled header, compiled once for the whole build in pawlet_pch.
+# PLUGIN is for the QML plugins Qt generates: they are compiled with
+# QT_STATICPLUGIN, which the core headers test, so they share a copy made with it.
 #
 # GCC uses a precompiled header only in a file whose macros agree with those it
 # was made with: each of its macros must be defined the same way, and a macro its
 # headers test must not be defined anew. So it holds only what every target
-# has: Qt's core module and the standard library, made with the definitions all
-# targets share. Targets differ in the QT_<MODULE>_LIB macros (QtTest tests
-# QT_GUI_LIB, QtGui headers stay out), which the core headers never look at.
+# has: Qt's core module and the standard library, made with the project-wide
+# definitions. Targets differ in the QT_<MODULE>_LIB macros, which QtTest tests
+# (so it stays out) and the core headers never look at. A header GCC turns down
+# is read as plain text instead, slowly: CMake passes -Winvalid-pch, so the
+# build then warns.
 if(PAWLET_PCH)
     add_library(pawlet_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_link_libraries(pawlet_pch PRIVATE Qt6::Core)
-    target_compile_definitions(pawlet_pch PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING)
     target_precompile_headers(pawlet_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+
+    add_library(pawlet_plugin_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_link_libraries(pawlet_plugin_pch PRIVATE Qt6::Core)
+    target_compile_definitions(pawlet_plugin_pch PRIVATE QT_STATICPLUGIN)
+    target_precompile_headers(pawlet_plugin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 endif()
 
 function(pawlet_use_pch target)
+    cmake_parse_arguments(P "PLUGIN" "" "" ${ARGN})
     if(PAWLET_PCH)
-        target_precompile_headers(${target} REUSE_FROM pawlet_pch)
+        if(P_PLUGIN)
+            target_precompile_headers(${target} REUSE_FROM pawlet_plugin_pch)
+        else()
+            target_precompile_headers(${target} REUSE_FROM pawlet_pch)
+        endif()
     endif()
 endfunction()

@@ -4,6 +4,7 @@
 // the desktop's own parser (GLib's) starts it.
 #include "desktop_session.h"
 #include "keyring.h"
+#include "test_paths.h"
 
 #include <QtTest>
 
@@ -67,8 +68,7 @@ private slots:
         DesktopSession::openGeneralSettings(PawletProcess::windowGeometry(pet).center());
         AtSpi::click(u"check box"_s, u"Launch on Startup"_s);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry), 10000);
-        QCOMPARE(execLine(entry),
-                 u"\"%1\""_s.arg(QFileInfo(QStringLiteral(PAWLET_BINARY)).canonicalFilePath()));
+        QCOMPARE(execLine(entry), u"\"%1\""_s.arg(QFileInfo(TestPaths::pawletBinary()).canonicalFilePath()));
         QVERIFY(DesktopSession::storedConfig(pawlet).launchOnStartup);
 
         AtSpi::click(u"check box"_s, u"Launch on Startup"_s);
@@ -85,7 +85,7 @@ private slots:
         const QString folder = apps.filePath(u"My \"odd\" $HOME `apps` 100%u it's\\here"_s);
         const QString moved = folder + u"/pawlet"_s;
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(QStringLiteral(PAWLET_BINARY), moved));
+        QVERIFY(QFile::copy(TestPaths::pawletBinary(), moved));
 
         PawletProcess pawlet;
         DesktopSession::configure(pawlet, [](PetConfig &c) { c.launchOnStartup = true; });

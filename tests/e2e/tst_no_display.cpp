@@ -1,5 +1,7 @@
 // Started where there is no desktop (over SSH, in a service), the real program
 // says what it needs and exits with 1: no abort, no core dump.
+#include "test_paths.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,7 +49,7 @@ private slots:
         pawlet.setProcessEnvironment(env);
         // A core dump would land here.
         pawlet.setWorkingDirectory(home.path());
-        pawlet.start(QStringLiteral(PAWLET_BINARY), {});
+        pawlet.start(TestPaths::pawletBinary(), {});
         QVERIFY(pawlet.waitForFinished(30000));
         const QString errors = QString::fromUtf8(pawlet.readAllStandardError());
         QCOMPARE(pawlet.exitStatus(), QProcess::NormalExit);

@@ -8,6 +8,7 @@
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "store.h"
+#include "test_paths.h"
 
 #include <QtTest>
 #include <qcorotask.h>
@@ -30,7 +31,7 @@ QString startWithoutKeyring(PawletProcess &pawlet, const QString &home = QString
 {
     if (!home.isEmpty())
         pawlet.setHome(home);
-    pawlet.setWrapper(QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/with-empty-bus.sh"));
+    pawlet.setWrapper(TestPaths::supportFile(QStringLiteral("with-empty-bus.sh")));
     pawlet.setEnvironment(u"PAWLET_A11Y_BUS"_s, AtSpi::busAddress());
     pawlet.start();
     return PawletProcess::waitForPetWindow();

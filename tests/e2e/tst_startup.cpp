@@ -1,11 +1,12 @@
 // The real program starting up: it creates its database and keeps running, and
 // it refuses, loudly and harmlessly, a database it cannot use.
-#include "store.h"
-#include "keyring.h"
 #include "atspi_control.h"
-#include "pawlet_process.h"
-#include "temp_store.h"
 #include "config_store.h"
+#include "keyring.h"
+#include "pawlet_process.h"
+#include "store.h"
+#include "temp_store.h"
+#include "test_paths.h"
 
 #include <QtTest>
 
@@ -42,7 +43,7 @@ private slots:
     void withoutAKeyringItStartsWithTheDefaults()
     {
         PawletProcess pawlet;
-        pawlet.setWrapper(QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/with-empty-bus.sh"));
+        pawlet.setWrapper(TestPaths::supportFile(QStringLiteral("with-empty-bus.sh")));
         pawlet.start();
         QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(QStringLiteral("starting with the settings kept in "
                                                                              "Pawlet's own store, or the defaults")),

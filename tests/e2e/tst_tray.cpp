@@ -3,6 +3,7 @@
 // "Quit Pawlet" where there is no tray, and `pawlet --quit`.
 #include "desktop_session.h"
 #include "keyring.h"
+#include "test_paths.h"
 
 #include <QtTest>
 #include <csignal>
@@ -86,7 +87,7 @@ Command runPawlet(const QString &home, const QStringList &arguments)
     env.insert(u"HOME"_s, home);
     env.remove(u"DISPLAY"_s);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(PAWLET_BINARY), arguments);
+    process.start(TestPaths::pawletBinary(), arguments);
     if (!process.waitForFinished(30000))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -7,6 +7,7 @@
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "store.h"
+#include "test_paths.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -95,7 +96,7 @@ private slots:
 
         // A drag with the compositor's own pointer moves the pet, and the new place is stored.
         QProcess drag;
-        drag.start(u"/usr/bin/python3"_s, {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/mutter_pointer.py"),
+        drag.start(u"/usr/bin/python3"_s, {TestPaths::supportFile(QStringLiteral("mutter_pointer.py")),
                                            u"drag"_s, u"375"_s, u"275"_s, u"475"_s, u"335"_s});
         QVERIFY(QTest::qWaitFor([&] { return drag.state() == QProcess::NotRunning; }, 20000));
         QVERIFY2(drag.exitCode() == 0, drag.readAllStandardError().constData());

@@ -4,6 +4,7 @@
 // a new combination in a new session, and no portal at all told as such.
 #include "linux/global_hotkey_portal.h"
 #include "portal_bus.h"
+#include "test_paths.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -89,7 +90,7 @@ private slots:
         const QString log = dir.filePath(u"calls.jsonl"_s);
         QProcess portal;
         portal.start(u"/usr/bin/python3"_s,
-                     {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/fake_shortcuts_portal.py"), log});
+                     {TestPaths::supportFile(QStringLiteral("fake_shortcuts_portal.py")), log});
         QTRY_VERIFY_WITH_TIMEOUT(portalOnBus(), 10000);
 
         {

@@ -4,6 +4,7 @@
 // black picture.
 #include "linux/screen_capture_portal.h"
 #include "portal_bus.h"
+#include "test_paths.h"
 
 #include <QCoroTask>
 #include <QDBusConnection>
@@ -75,9 +76,8 @@ private slots:
             m_dir.filePath(u"requests-%1.jsonl"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
 
         QProcess portal;
-        portal.start(
-            u"/usr/bin/python3"_s,
-            {QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/fake_screenshot_portal.py"), answer, png, log});
+        portal.start(u"/usr/bin/python3"_s,
+                     {TestPaths::supportFile(QStringLiteral("fake_screenshot_portal.py")), answer, png, log});
         QTRY_VERIFY_WITH_TIMEOUT(portalOnBus(), 10000);
 
         const ScreenCapture::Shot shot = captureNow(ScreenCapture::Mode(mode));

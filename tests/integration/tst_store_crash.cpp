@@ -1,11 +1,12 @@
 // A process killed in the middle of writing leaves a database that opens, is
 // intact, and keeps every transaction that was reported committed.
+#include "chat_store.h"
+#include "config_store.h"
+#include "reminder_store.h"
 #include "sqlite_database.h"
 #include "store.h"
 #include "temp_store.h"
-#include "config_store.h"
-#include "chat_store.h"
-#include "reminder_store.h"
+#include "test_paths.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -20,7 +21,7 @@ private slots:
     {
         TempStore temp;
         QProcess writer;
-        writer.setProgram(QStringLiteral(PAWLET_TEST_SUPPORT_BIN "/store_writer"));
+        writer.setProgram(TestPaths::builtHelper(QStringLiteral("store_writer")));
         writer.setArguments({temp.path()});
         writer.start();
         QVERIFY(writer.waitForStarted());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pawlet_process.h"
+#include "test_paths.h"
 
 #include <QPoint>
 #include <QProcess>
@@ -18,7 +19,7 @@ inline std::optional<QString> runTool(const QStringList &arguments, int waitSeco
 {
     QProcess tool;
     tool.start(QStringLiteral("/usr/bin/python3"),
-               QStringList{QStringLiteral(PAWLET_TEST_SUPPORT_SRC "/atspi.py")} + arguments);
+               QStringList{TestPaths::supportFile(QStringLiteral("atspi.py"))} + arguments);
     (void)QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, (waitSeconds + 15) * 1000);
     if (tool.state() != QProcess::NotRunning || tool.exitCode() != 0)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "test_paths.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,7 +17,7 @@ class PawletProcess
 public:
     PawletProcess()
     {
-        process.setProgram(QStringLiteral(PAWLET_BINARY));
+        process.setProgram(TestPaths::pawletBinary());
         // Its own process group, so a wrapper script and pawlet beneath it end together.
         process.setChildProcessModifier([] { ::setsid(); });
     }
@@ -39,7 +41,7 @@ public:
     void setWrapper(const QString &script)
     {
         process.setProgram(script);
-        process.setArguments({QStringLiteral(PAWLET_BINARY)});
+        process.setArguments({TestPaths::pawletBinary()});
     }
 
     void setEnvironment(const QString &name, const QString &value) { m_extraEnv.insert(name, value); }
