@@ -13,6 +13,7 @@ start=$(date +%s%N)
 cmake -S . -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" -- --quiet
 end=$(date +%s%N)
+[[ -z ${PAWLET_BUILD_LOG:-} ]] || cp "$dir/.ninja_log" "$PAWLET_BUILD_LOG"
 
 # A step with several outputs has a line for each in the log, all with the same
 # start, end and command hash: counted once.
@@ -20,5 +21,5 @@ steps() { awk -F '\t' 'NR > 1 && !seen[$1 FS $2 FS $5]++ { printf "%8.1f  %s\n",
 echo "build_clean_wall_s: $(((end - start) / 1000000000))"
 echo "build_steps: $(steps | wc -l)"
 echo "build_slowest_steps (s):"
-steps | sort -rn | head -5
-[[ -z ${PAWLET_BUILD_LOG:-} ]] || cp "$dir/.ninja_log" "$PAWLET_BUILD_LOG"
+# sed, not head: head quits early and the pipe's failure would end the script.
+steps | sort -rn | sed -n 1,5p

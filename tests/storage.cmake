@@ -6,7 +6,7 @@ pawlet_test(tst_records LABEL unit SOURCES unit/tst_records.cpp support/temp_sto
 
 # A child process that writes to the store until it is killed.
 add_executable(store_writer support/store_writer.cpp)
-pawlet_use_pch(store_writer)
+pawlet_test_code(store_writer)
 target_link_libraries(store_writer PRIVATE ${all_records})
 set_target_properties(store_writer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 pawlet_test(tst_store_crash LABEL integration SOURCES integration/tst_store_crash.cpp
