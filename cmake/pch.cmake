@@ -11,20 +11,28 @@
 # (so it stays out) and the core headers never look at. A header GCC turns down
 # is read as plain text instead, slowly: CMake passes -Winvalid-pch, so the
 # build then warns.
+#
+# The header is named in angle brackets, found through the include path: CMake's
+# wrapper around it then names no folder of this checkout, so the precompiled
+# header, and with it every file that uses it, is the same ccache entry in any
+# clone.
 if(PAWLET_PCH)
     add_library(pawlet_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_link_libraries(pawlet_pch PRIVATE Qt6::Core)
-    target_precompile_headers(pawlet_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    target_include_directories(pawlet_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
+    target_precompile_headers(pawlet_pch PRIVATE <pawlet_pch.h>)
 
     add_library(pawlet_plugin_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_link_libraries(pawlet_plugin_pch PRIVATE Qt6::Core)
     target_compile_definitions(pawlet_plugin_pch PRIVATE QT_STATICPLUGIN)
-    target_precompile_headers(pawlet_plugin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    target_include_directories(pawlet_plugin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
+    target_precompile_headers(pawlet_plugin_pch PRIVATE <pawlet_pch.h>)
 endif()
 
 function(pawlet_use_pch target)
     cmake_parse_arguments(P "PLUGIN" "" "" ${ARGN})
     if(PAWLET_PCH)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
         if(P_PLUGIN)
             target_precompile_headers(${target} REUSE_FROM pawlet_plugin_pch)
         else()
