@@ -26,13 +26,15 @@ int shownWindows(const PawletProcess &pawlet)
 }
 
 // A right click on the tray icon, and the keys wait until its menu is on screen.
-// A right click that opened nothing is given once more: seen in about one run
-// in five here (and every run under the sanitizers), cause not yet found.
+// A right click that opened nothing is given once more: seen now and then in a
+// plain run here (and every run under the sanitizers), cause not yet found.
 void openMenu(const PawletProcess &pawlet, const QRect &icon)
 {
     const int before = shownWindows(pawlet);
     const auto menuShown = [&] { return shownWindows(pawlet) > before; };
     for (int attempt = 0; attempt < 2 && !menuShown(); ++attempt) {
+        if (attempt > 0)
+            qInfo("the tray menu did not open; right click again");
         AtSpi::clickAt(icon.center(), QStringLiteral("3"));
         (void)QTest::qWaitFor(menuShown, 5000);
     }
