@@ -1,5 +1,6 @@
 # pawlet_line_tables_only(<target> <qml files…>): the C++ that qmlcachegen writes
-# for a QML module gets line tables instead of full debug information. Nobody
+# for a QML module, and the module's plugin and its import, get line tables
+# instead of full debug information. Nobody
 # steps through generated code, a backtrace still names the QML file's function,
 # and these files compile a third faster.
 function(pawlet_line_tables_only target)
@@ -14,4 +15,6 @@ function(pawlet_line_tables_only target)
         list(APPEND generated ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${compiled}.cpp)
     endforeach()
     set_source_files_properties(${generated} PROPERTIES COMPILE_OPTIONS -g1)
+    target_compile_options(${target}plugin PRIVATE -g1)
+    target_compile_options(${target}plugin_init PRIVATE -g1)
 endfunction()

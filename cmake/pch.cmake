@@ -17,16 +17,13 @@
 # header, and with it every file that uses it, is the same ccache entry in any
 # clone.
 if(PAWLET_PCH)
-    add_library(pawlet_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-    target_link_libraries(pawlet_pch PRIVATE Qt6::Core)
-    target_include_directories(pawlet_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
-    target_precompile_headers(pawlet_pch PRIVATE <pawlet_pch.h>)
-
-    add_library(pawlet_plugin_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-    target_link_libraries(pawlet_plugin_pch PRIVATE Qt6::Core)
+    foreach(pch pawlet_pch pawlet_plugin_pch)
+        add_library(${pch} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+        target_link_libraries(${pch} PRIVATE Qt6::Core)
+        target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
+        target_precompile_headers(${pch} PRIVATE <pawlet_pch.h>)
+    endforeach()
     target_compile_definitions(pawlet_plugin_pch PRIVATE QT_STATICPLUGIN)
-    target_include_directories(pawlet_plugin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
-    target_precompile_headers(pawlet_plugin_pch PRIVATE <pawlet_pch.h>)
 endif()
 
 function(pawlet_use_pch target)

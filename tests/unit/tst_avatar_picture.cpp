@@ -20,10 +20,7 @@
 
 namespace {
 
-QString fixturesDir()
-{
-    return TestPaths::supportFile(QStringLiteral("../fixtures/avatar"));
-}
+const QString fixtures = TestPaths::supportFile(QStringLiteral("../fixtures/avatar"));
 
 // The size a fixture is shown at upright, read from its name where it is not 16 × 16.
 QSize shownSize(const QString &name)
@@ -39,7 +36,7 @@ QSize shownSize(const QString &name)
 // premultiplied RGB: a wrong alpha shows as a wrong colour.
 QImage truthOverBlack(const QString &name)
 {
-    QFile file(QDir(fixturesDir()).filePath(name + QStringLiteral(".rgba")));
+    QFile file(QDir(fixtures).filePath(name + QStringLiteral(".rgba")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -174,7 +171,7 @@ private slots:
     {
         // The renderer the program uses; it draws offscreen as well.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        QVERIFY2(QDir(fixturesDir()).exists(), qPrintable(fixturesDir()));
+        QVERIFY2(QDir(fixtures).exists(), qPrintable(fixtures));
     }
 
     void layoutInTheBox_data()
@@ -224,7 +221,7 @@ private slots:
         QTest::addColumn<QRect>("area"); // of the upright picture, what the box shows
         QTest::addColumn<int>("tolerance");
         const QStringList files =
-            QDir(fixturesDir()).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")});
+            QDir(fixtures).entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")});
         QVERIFY(files.size() > 30);
         for (const QString &file : files) {
             const QString name = file.section(u'.', 0, 0);
@@ -262,7 +259,7 @@ private slots:
         QFETCH(int, tolerance);
         const QImage truth = truthOverBlack(name);
         QVERIFY(!truth.isNull());
-        const Drawn drawn = draw(QDir(fixturesDir()).filePath(file), box, fit);
+        const Drawn drawn = draw(QDir(fixtures).filePath(file), box, fit);
         QCOMPARE(drawn.status, AvatarImage::Ready);
         const QString difference =
             firstDifference(drawn.pixels, shrink(truth, area, area.width() / box.width()), tolerance);
@@ -358,7 +355,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("exists");
-        QFile png(QDir(fixturesDir()).filePath(QStringLiteral("rgba-8bit.png")));
+        QFile png(QDir(fixtures).filePath(QStringLiteral("rgba-8bit.png")));
         QVERIFY(png.open(QIODevice::ReadOnly));
         const QByteArray whole = png.readAll();
         QTest::newRow("text named .png") << QByteArray("shopping list: milk, eggs") << true;
