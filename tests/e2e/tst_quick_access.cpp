@@ -175,6 +175,49 @@ private slots:
         QCOMPARE(server.count(), 0);
     }
 
+    // The menu leaves as a menu does: on Esc, and on a click anywhere else on
+    // the desktop, the window of another program included.
+    void theMenuClosesOnEscAndOnAClickElsewhere_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << u"esc"_s;
+        QTest::newRow("a click on the bare desktop") << u"desktop"_s;
+        QTest::newRow("a click on another window") << u"window"_s;
+    }
+    void theMenuClosesOnEscAndOnAClickElsewhere()
+    {
+        QFETCH(QString, how);
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        // Another program's window, away from the pet.
+        QProcess other;
+        const auto closeOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+        if (how == u"window"_s) {
+            other.start(u"xmessage"_s, {u"-geometry"_s, u"300x100+0+0"_s, u"another program"_s});
+            QVERIFY(other.waitForStarted());
+        }
+        openMenu(window);
+        QVERIFY(!control(u"push button"_s, u"Close menu"_s).isNull());
+        const QRect menu = PawletProcess::windowGeometry(window);
+
+        if (how == u"esc"_s) {
+            PawletProcess::xdotool({u"key"_s, u"Escape"_s});
+        } else {
+            // The pet stands in the screen's middle: its top-left corner is free,
+            // and the other program's window lies there.
+            QVERIFY(!menu.contains(QPoint(20, 20)));
+            if (how == u"window"_s)
+                QTRY_VERIFY_WITH_TIMEOUT(!PawletProcess::findWindow(u"^xmessage$"_s).isEmpty(), 10000);
+            clickAt(QPoint(20, 20));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        QVERIFY(control(u"push button"_s, u"Close menu"_s, 0).isNull());
+    }
+
     void turningTheDarkThemeOffStoresFalseAndTurnsThePageLight()
     {
         PawletProcess pawlet;

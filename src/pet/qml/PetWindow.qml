@@ -76,6 +76,7 @@ Item {
         height: parent ? parent.height - 48 : 0
         padding: 0
         modal: true
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: null
         Overlay.modal: Rectangle { color: Qt.alpha("black", 0.54) }
@@ -97,6 +98,12 @@ Item {
                 menuDialog.coveredBySettings = false
                 menuDialog.open()
             }
+        }
+        // Like any menu it goes when the user clicks elsewhere on the desktop.
+        MenuGrab {
+            window: page.Window.window
+            active: menuDialog.opened
+            onDismissed: menuDialog.close()
         }
         onClosed: {
             if (!coveredBySettings)
