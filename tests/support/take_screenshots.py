@@ -25,12 +25,18 @@ import atspi  # noqa: E402
 
 # The moment every scene lives in (UTC), and the home every scene starts with. The
 # home has a fixed path because the avatar section prints it.
-NOW = "2026-12-17 03:00:00"
+NOW = "2026-12-17 02:00:00"
 HOME = Path("/tmp/pawlet-screenshots/home")
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 # The desktops the pet is shown on: the light and the dark page backgrounds.
 LIGHT_DESKTOP, DARK_DESKTOP = "#e8ecf2", "#16161e"
 USEC = 1_000_000
+# Where the pointer waits between clicks, so no hover shows: clear of every page and of the tray.
+PARKED = (1279, 0)
+# How far the settings page is scrolled (pixels of scroll bar travel), and where the
+# avatar card's picture starts above its heading.
+SETTINGS_SCROLL = 260
+AVATAR_ABOVE_HEADING = 8
 
 
 def stamp(text):
@@ -45,12 +51,12 @@ REMINDERS = [  # title, due, recurrence (0 once, 1 every N hours, 2 daily, 3 wee
     ("Water the plants", "2026-12-15 02:01", 3, None, 1, 0),
 ]
 SHORTCUTS = [  # label, icon, double-tap target, triple-tap target
-    ("Calculator", "calculator", "/usr/bin/galculator", None),
+    ("Calculator", "calculate", "/usr/bin/galculator", None),
     ("Documents", "folder", "/home/user/Documents", "/home/user/Downloads"),
-    ("Team Chat with a very long name", "chat-bubble", None, "/usr/bin/team-chat"),
-    ("Games", "game-controller", "/usr/games", None),
-    ("Music", "music-note", "/home/user/Music", None),
-    ("Web", "globe", "https://www.qt.io", "/usr/bin/firefox"),
+    ("Team Chat with a very long name", "chat", None, "/usr/bin/team-chat"),
+    ("Games", "games", "/usr/games", None),
+    ("Music", "music_note", "/home/user/Music", None),
+    ("Web", "web", "/home/user/Bookmarks.html", "/usr/bin/firefox"),
 ]
 CHAT = [  # sender, text
     ("user", "Hello <pet> & friends"),
@@ -66,11 +72,13 @@ def xdotool(*arguments):
     run("xdotool", *map(str, arguments))
 
 
-def keyring(dark, onboarded=True):
-    """The keyring holds only the theme, the onboarding flag and a key."""
+def keyring(dark, onboarded=True, key=False):
+    """The keyring holds only the theme, the onboarding flag and perhaps a key."""
     # Fails when there is nothing to clear.
     subprocess.run(["secret-tool", "clear", "server", "Pawlet"], capture_output=True)
-    entries = {"is_dark_mode": "true" if dark else "false", "gemini_api_key": "AIzaSyScreenshotsKey0"}
+    entries = {"is_dark_mode": "true" if dark else "false"}
+    if key:
+        entries["gemini_api_key"] = "AIzaSyScreenshotsKey0"
     if onboarded:
         entries["has_completed_onboarding"] = "true"
     for name, value in entries.items():
@@ -136,14 +144,14 @@ def click(role, name, button=1):
     x, y, w, h = control(role, name)
     xdotool("mousemove", x + w // 2, y + h // 2, "click", button)
     # Away from every control, so no hover shows in the pictures.
-    xdotool("mousemove", 1279, 799)
+    xdotool("mousemove", *PARKED)
 
 
 def click_password_field():
     """The page's one password field (the accessibility bus gives it no name)."""
     x, y, w, h = control("password text", "")
     xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
-    xdotool("mousemove", 1279, 799)
+    xdotool("mousemove", *PARKED)
 
 
 def grab(box, path):
@@ -170,14 +178,14 @@ def settled(box, path):
         shutil.copy(min(seen[-6:])[1], path)
 
 
-def seed(binary, dark, reminders=False, shortcuts=False, chat=False, avatar=None, onboarded=True, at=0):
+def seed(binary, dark, reminders=False, shortcuts=False, chat=False, onboarded=True, at=0, key=False):
     """A fresh home whose store pawlet has created, then holds what the scene shows."""
     shutil.rmtree(HOME.parent, ignore_errors=True)
     HOME.mkdir(parents=True)
     keyring(dark, onboarded=True)
     first = Pawlet(binary, frozen=True)
     first.stop()
-    keyring(dark, onboarded)
+    keyring(dark, onboarded, key)
     db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
     with db:
         # By default in the top-left corner, so its pages open at the screen's origin.
@@ -194,8 +202,13 @@ def seed(binary, dark, reminders=False, shortcuts=False, chat=False, avatar=None
             db.executemany("INSERT INTO chatMessages (id, sender, text, timestamp) VALUES (?, ?, ?, ?)",
                            [(f"message-{n}", sender, text, stamp(NOW[:16]) + n * USEC)
                             for n, (sender, text) in enumerate(CHAT)])
-        if avatar:
-            db.execute("UPDATE petConfigs SET petImagePath = ?", (str(avatar),))
+    db.close()
+
+
+def seed_avatar(path):
+    db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
+    with db:
+        db.execute("UPDATE petConfigs SET petImagePath = ?", (str(path),))
     db.close()
 
 
@@ -230,7 +243,7 @@ def open_chat(pawlet):
     xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
     pawlet.wait_size(420, 600)
     control("heading", "Chat with Pet 🐾")
-    xdotool("mousemove", 1279, 799)
+    xdotool("mousemove", *PARKED)
 
 
 def theme_name(dark):
@@ -250,7 +263,7 @@ def onboarding(binary, out, dark):
         if n == 2:
             click_password_field()
             xdotool("type", "--delay", "10", "AIzaSyExampleKey0")
-            xdotool("mousemove", 1279, 799)
+            xdotool("mousemove", *PARKED)
         pages.append(out / f".onboarding-{n}.png")
         settled(box, pages[-1])
     run("convert", *map(str, pages), "+append", "-strip", f"png:{out}/onboarding-{theme_name(dark)}.png")
@@ -280,16 +293,141 @@ def pet_on_desktops(binary, out):
     pawlet.stop()
 
 
+def chat(binary, out, dark):
+    seed(binary, dark, chat=True, key=True)
+    pawlet = Pawlet(binary)
+    open_chat(pawlet)
+    control("label", "Hello <pet> & friends")
+    # As right after sending: the input bar has the focus.
+    click("text", "Message")
+    settled(pawlet.geometry(), out / f"chat-{theme_name(dark)}.png")
+    pawlet.stop()
+
+
+def capture(binary, out, dark):
+    """The permission asked before a capture: the whole screen in the dark, a region
+    in the light, and then the region overlay with a drag half done."""
+    seed(binary, dark, key=True)
+    pawlet = Pawlet(binary)
+    open_chat(pawlet)
+    kind = "Full Screen" if dark else "Select Region"
+    click("push button", "Attach screenshot")
+    click("menu item", kind)
+    control("push button", "Allow Once")
+    settled(pawlet.geometry(), out / f"capture-permission-{theme_name(dark)}.png")
+    if not dark:
+        click("push button", "Allow Once")
+        wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^Select a screen region$"),
+                   "the region overlay")
+        xdotool("mousemove", 100, 100, "mousedown", 1)
+        xdotool("mousemove", 250, 175)
+        xdotool("mousemove", 400, 250)
+        settled((0, 0, 640, 400), out / "capture-region-overlay.png")
+        xdotool("key", "Escape")
+        xdotool("mouseup", 1)
+    pawlet.stop()
+
+
+def menus(binary, out):
+    """The quick-access menu empty and with six shortcuts, in the dark."""
+    for shortcuts, name in ((False, "menu-empty"), (True, "menu-six")):
+        seed(binary, dark=True, shortcuts=shortcuts)
+        # Frozen: the pet goes on playing below the menu's card.
+        pawlet = Pawlet(binary, frozen=True)
+        open_menu(pawlet)
+        control("push button", "Manage")
+        settled(pawlet.geometry(), out / f"{name}.png")
+        pawlet.stop()
+
+
+def settings(binary, out, dark):
+    """The settings page scrolled down to its general section, six shortcuts set."""
+    seed(binary, dark, shortcuts=True)
+    pawlet = Pawlet(binary)
+    open_settings(pawlet)
+    # A drag of the scroll bar moves the page by an exact distance; a wheel's
+    # flick depends on how fast its steps come.
+    x, y, w, h = pawlet.geometry()
+    bar = control("scroll bar", "Scroll settings")
+    grip = (bar[0] + bar[2] // 2, bar[1] + 10)
+    xdotool("mousemove", *grip, "mousedown", 1)
+    for step in range(1, 11):
+        xdotool("mousemove", grip[0], grip[1] + SETTINGS_SCROLL * step // 10)
+    xdotool("mouseup", 1)
+    xdotool("mousemove", *PARKED)
+    settled((x, y, w, h), out / f"settings-{theme_name(dark)}.png")
+    pawlet.stop()
+
+
+def avatars(binary, out, dark):
+    """The avatar card of the settings: the car, a picture, a file that is no picture."""
+    parts = []
+    for state in ("default", "picture", "broken"):
+        seed(binary, dark)
+        picture, broken = avatar_files()
+        if state != "default":
+            seed_avatar(picture if state == "picture" else broken)
+        pawlet = Pawlet(binary)
+        open_settings(pawlet)
+        x = pawlet.geometry()[0]
+        control("label", "Default Car Pet" if state == "default" else "Custom Avatar (Live Preview)")
+        heading = control("heading", "🐾 Custom Pet Avatar")
+        parts.append(out / f".avatar-{state}.png")
+        settled((x, heading[1] - AVATAR_ABOVE_HEADING, 400, 240), parts[-1])
+        pawlet.stop()
+    run("convert", *map(str, parts), "+append", "-strip", f"png:{out}/avatar-{theme_name(dark)}.png")
+    for part in parts:
+        part.unlink()
+
+
+def reminders(binary, out, dark, listed):
+    seed(binary, dark, reminders=listed)
+    pawlet = Pawlet(binary)
+    open_settings(pawlet)
+    click("push button", "Manage Reminders")
+    control("heading", "Reminders & Alarms")
+    control("push button", "Add Reminder")
+    if listed:
+        control("list item", REMINDERS[-1][0])
+        settled(pawlet.geometry(), out / f"reminders-{theme_name(dark)}.png")
+    elif dark:
+        settled(pawlet.geometry(), out / "reminders-dark.png")
+    else:
+        click("push button", "Add Reminder")
+        control("push button", "Save")
+        settled(pawlet.geometry(), out / "new-reminder.png")
+    pawlet.stop()
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    binary, out = argv[1], Path(argv[2])
+    # With a tray the menu has no "Quit Pawlet" of its own, as on most desktops.
+    tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                             "--width", "200", "--heighttype", "pixel", "--height", "32"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^panel$"), "tray")
+        return take(argv[1], Path(argv[2]))
+    finally:
+        tray.kill()
+        tray.wait()
+
+
+def take(binary, out):
     out.mkdir(parents=True, exist_ok=True)
     only = os.environ.get("PAWLET_SCREENSHOTS_ONLY", "")
     scenes = {
         "onboarding": lambda: [onboarding(binary, out, dark) for dark in (False, True)],
         "pet": lambda: pet_on_desktops(binary, out),
+        "chat": lambda: [chat(binary, out, dark) for dark in (False, True)],
+        "capture": lambda: [capture(binary, out, dark) for dark in (False, True)],
+        "menu": lambda: menus(binary, out),
+        "settings": lambda: [settings(binary, out, dark) for dark in (False, True)],
+        "avatar": lambda: [avatars(binary, out, dark) for dark in (False, True)],
+        "reminders": lambda: [reminders(binary, out, dark, listed) for dark, listed in
+                              ((False, True), (True, False), (False, False))],
     }
     for name, scene in scenes.items():
         if only and name not in only.split(","):
