@@ -311,7 +311,11 @@ def capture(binary, out, dark):
     pawlet = Pawlet(binary)
     open_chat(pawlet)
     kind = "Full Screen" if dark else "Select Region"
-    click("push button", "Attach screenshot")
+    # The page may still be sliding in: a click that opened no menu is made again.
+    for attempt in range(3):
+        click("push button", "Attach screenshot")
+        if atspi.wait_for("menu item", kind, 3) is not None:
+            break
     click("menu item", kind)
     control("push button", "Allow Once")
     settled(pawlet.geometry(), out / f"capture-permission-{theme_name(dark)}.png")
