@@ -10,7 +10,6 @@ onboarding flags, then drives it as a user would: controls are found by their
 accessible name (atspi.py) and clicked with xdotool. The clock is fixed with
 libfaketime, so "Today at …" and the new reminder's date never change.
 """
-import hashlib
 import os
 import shutil
 import sqlite3
@@ -104,7 +103,7 @@ class Pawlet:
                                         start_new_session=True)
         self.window = wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^Pawlet AI$").split()
                                  if self.process.poll() is None else sys.exit("pawlet ended early"),
-                                 "the Pawlet window", check=False)[0]
+                                 "the Pawlet window")[0]
 
     def geometry(self):
         out = run("xdotool", "getwindowgeometry", "--shell", self.window)
@@ -120,7 +119,7 @@ class Pawlet:
         self.log.close()
 
 
-def wait_until(probe, what, seconds=20, check=True):
+def wait_until(probe, what, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
@@ -403,16 +402,31 @@ def reminders(binary, out, dark, listed):
     pawlet.stop()
 
 
+def start_tray():
+    """With a tray the menu has no "Quit Pawlet" of its own, as on most desktops.
+    Now and then trayer ends at once on a display that has only just come up; a
+    second try works."""
+    for attempt in range(3):
+        tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                                 "--width", "200", "--heighttype", "pixel", "--height", "32"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while tray.poll() is None and time.monotonic() < deadline:
+            if subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^panel$"],
+                              capture_output=True).returncode == 0:
+                return tray
+            time.sleep(0.1)
+        tray.kill()
+        tray.wait()
+    sys.exit("take_screenshots: the tray (trayer) failed to start")
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    # With a tray the menu has no "Quit Pawlet" of its own, as on most desktops.
-    tray = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-                             "--width", "200", "--heighttype", "pixel", "--height", "32"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    tray = start_tray()
     try:
-        wait_until(lambda: run("xdotool", "search", "--onlyvisible", "--name", "^panel$"), "tray")
         return take(argv[1], Path(argv[2]))
     finally:
         tray.kill()
