@@ -713,26 +713,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Once</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every ? hour(s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly (Birthday)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Repeat every N hours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -778,6 +758,13 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderDraft</name>
+    <message>
+        <source>Enter a whole number of hours, 1 or more.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -849,10 +836,6 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Yearly (Birthday)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter a whole number of hours, 1 or more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,24 +1,13 @@
 #include "reminders_page_state.h"
 
 #include "reminder_store.h"
+#include "reminder_texts.h"
 #include "store_error.h"
 #include "store_watch.h"
 
 namespace {
 
 constexpr qint64 oneDaySeconds = 86'400;
-constexpr qint64 pickerRangeDays = 1'825;
-constexpr qint64 defaultIntervalHours = 2;
-
-QString clockText(const QTime &time)
-{
-    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
-}
-
-QString dayText(const QDate &date)
-{
-    return QStringLiteral("%1/%2/%3").arg(date.day()).arg(date.month()).arg(date.year());
-}
 
 QDateTime startOfDay(const QDate &date)
 {
@@ -28,9 +17,8 @@ QDateTime startOfDay(const QDate &date)
 } // namespace
 
 RemindersPageState::RemindersPageState(QObject *parent)
-    : QObject(parent), m_model(new ReminderListModel(this))
+    : QObject(parent), m_model(new ReminderListModel(this)), m_draft(new ReminderDraft(this))
 {
-    resetDraft();
     // Writes of the worker thread arrive queued, between two of the user's clicks,
     // so the list and the indexes the QML hands back never disagree.
     StoreWatch::follow(Reminder::table, this, [this] { load(); });
@@ -69,29 +57,18 @@ QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<q
     Q_UNREACHABLE();
 }
 
-QDateTime RemindersPageState::defaultMoment(const QDateTime &now)
+QStringList RemindersPageState::repeatLabels()
 {
-    const QDateTime later = now.toLocalTime().addSecs(3600);
-    return QDateTime(later.date(), QTime(later.time().hour(), 0));
+    QStringList labels;
+    for (int kind = 0; kind <= int(RecurrenceType::yearlyBirthday); ++kind)
+        labels.append(recurrenceLabel(RecurrenceType(kind), std::nullopt));
+    return labels;
 }
 
-std::optional<qint64> RemindersPageState::intervalFromText(const QString &text)
+void RemindersPageState::setClock(std::function<QDateTime()> now)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return defaultIntervalHours;
-    bool ok = false;
-    const qint64 hours = trimmed.toLongLong(&ok);
-    if (!ok || hours < 1)
-        return std::nullopt;
-    return hours;
-}
-
-QString RemindersPageState::hoursError() const
-{
-    if (!repeatsHourly() || intervalFromText(m_hoursText))
-        return {};
-    return tr("Enter a whole number of hours, 1 or more.");
+    m_now = now;
+    m_draft->setClock(std::move(now));
 }
 
 QString RemindersPageState::deletePrompt(int index) const
@@ -99,81 +76,6 @@ QString RemindersPageState::deletePrompt(int index) const
     if (index < 0 || index >= m_reminders.size())
         return {};
     return tr("Delete \"%1\"?").arg(m_reminders[index].title);
-}
-
-void RemindersPageState::setDraftTitle(const QString &text)
-{
-    if (text == m_draftTitle)
-        return;
-    m_draftTitle = text;
-    emit draftChanged();
-}
-
-void RemindersPageState::setHoursText(const QString &text)
-{
-    if (text == m_hoursText)
-        return;
-    m_hoursText = text;
-    emit draftChanged();
-}
-
-void RemindersPageState::setRecurrenceIndex(int index)
-{
-    if (index < 0 || index > int(RecurrenceType::yearlyBirthday))
-        return;
-    m_recurrence = RecurrenceType(index);
-    emit draftChanged();
-}
-
-void RemindersPageState::setBirthday(bool on)
-{
-    m_birthday = on;
-    // Unticking leaves the chosen repeat as it is.
-    if (on)
-        m_recurrence = RecurrenceType::yearlyBirthday;
-    emit draftChanged();
-}
-
-QString RemindersPageState::chosenDateText() const
-{
-    return dayText(m_chosen.date());
-}
-
-QString RemindersPageState::chosenTimeText() const
-{
-    return clockText(m_chosen.time());
-}
-
-QDate RemindersPageState::lastPickableDate() const
-{
-    return now().toLocalTime().addSecs(pickerRangeDays * oneDaySeconds).date();
-}
-
-void RemindersPageState::resetDraft()
-{
-    m_draftTitle.clear();
-    m_hoursText = QStringLiteral("2");
-    m_recurrence = RecurrenceType::once;
-    m_birthday = false;
-    m_chosen = defaultMoment(now());
-    emit draftChanged();
-}
-
-void RemindersPageState::pickDate(const QDate &date)
-{
-    if (!date.isValid())
-        return;
-    m_chosen = QDateTime(date, QTime(m_chosen.time().hour(), m_chosen.time().minute()));
-    emit draftChanged();
-}
-
-void RemindersPageState::pickTime(int hour, int minute)
-{
-    const QTime time(hour, minute);
-    if (!time.isValid())
-        return;
-    m_chosen = QDateTime(m_chosen.date(), time);
-    emit draftChanged();
 }
 
 template<class Write> bool RemindersPageState::write(Write &&change)
@@ -231,16 +133,8 @@ void RemindersPageState::deleteReminder(int index)
 
 bool RemindersPageState::save()
 {
-    const QString title = m_draftTitle.trimmed();
-    const std::optional<qint64> hours = intervalFromText(m_hoursText);
-    if (title.isEmpty() || (repeatsHourly() && !hours))
+    std::optional<Reminder> reminder = m_draft->toReminder();
+    if (!reminder)
         return false;
-    Reminder reminder;
-    reminder.title = title;
-    reminder.time = m_chosen.toUTC();
-    reminder.recurrence = m_birthday ? RecurrenceType::yearlyBirthday : m_recurrence;
-    if (repeatsHourly())
-        reminder.intervalHours = hours;
-    reminder.isBirthday = m_birthday;
-    return write([&reminder](ReminderStore &store) { store.put(reminder); });
+    return write([&reminder](ReminderStore &store) { store.put(*reminder); });
 }

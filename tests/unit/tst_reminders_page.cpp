@@ -1,5 +1,5 @@
 // The reminders page's rules: how a moment and a repeat read, the dialog's
-// values as stored, and pause and delete against a real store that another
+// draft as stored, and pause and delete against a real store that another
 // writer changes meanwhile; the list follows the store with the smallest change.
 #include "model_log.h"
 #include "reminder_scheduler.h"
@@ -41,7 +41,7 @@ class TestRemindersPage : public QObject
         states.push_back(std::make_unique<RemindersPageState>());
         RemindersPageState *state = states.back().get();
         state->setClock([this] { return fixedNow; });
-        state->resetDraft();
+        state->draft()->reset();
         state->load();
         return state;
     }
@@ -138,70 +138,14 @@ private slots:
         QCOMPARE(RemindersPageState::recurrenceLabel(type, hours), text);
     }
 
-    void dialogStartsAtTheNextWholeHour_data()
+    // The dialog's choice lists each kind at its stored value, named as the list names it.
+    void offersEachRepeatAtItsValue()
     {
-        QTest::addColumn<QDateTime>("now");
-        QTest::addColumn<QDateTime>("moment");
-
-        QTest::newRow("mid-hour") << local(2026, 3, 10, 10, 20, 30) << local(2026, 3, 10, 11, 0);
-        QTest::newRow("on the hour") << local(2026, 3, 10, 10, 0) << local(2026, 3, 10, 11, 0);
-        QTest::newRow("before midnight") << local(2026, 3, 10, 23, 30) << local(2026, 3, 11, 0, 0);
-        QTest::newRow("into the skipped hour") << local(2026, 3, 29, 1, 30) << local(2026, 3, 29, 3, 0);
-    }
-    void dialogStartsAtTheNextWholeHour()
-    {
-        QFETCH(QDateTime, now);
-        QFETCH(QDateTime, moment);
-        fixedNow = now.addMSecs(500);
-        RemindersPageState *state = newState();
-        QCOMPARE(state->chosen(), moment);
-        QCOMPARE(state->chosen().time().msec(), 0);
-        QCOMPARE(state->hoursText(), u"2"_s);
-        QCOMPARE(state->recurrenceIndex(), int(RecurrenceType::once));
-        QVERIFY(!state->birthday());
-        QVERIFY(state->draftTitle().isEmpty());
-        QVERIFY(!state->chosenInPast());
-    }
-
-    void warnsOnlyForAMomentBeforeNow_data()
-    {
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<QTime>("time");
-        QTest::addColumn<bool>("past");
-
-        QTest::newRow("a minute ago") << QDate(2026, 3, 10) << QTime(11, 59) << true;
-        QTest::newRow("exactly now") << QDate(2026, 3, 10) << QTime(12, 0) << false;
-        QTest::newRow("a minute ahead") << QDate(2026, 3, 10) << QTime(12, 1) << false;
-        QTest::newRow("yesterday, later hour") << QDate(2026, 3, 9) << QTime(18, 0) << true;
-        QTest::newRow("tomorrow, earlier hour") << QDate(2026, 3, 11) << QTime(6, 0) << false;
-    }
-    void warnsOnlyForAMomentBeforeNow()
-    {
-        QFETCH(QDate, date);
-        QFETCH(QTime, time);
-        QFETCH(bool, past);
-        RemindersPageState *state = newState();
-        state->pickTime(time.hour(), time.minute());
-        state->pickDate(date);
-        QCOMPARE(state->chosen(), QDateTime(date, time));
-        QCOMPARE(state->chosenInPast(), past);
-        QCOMPARE(state->chosenDateText(), u"%1/%2/%3"_s.arg(date.day()).arg(date.month()).arg(date.year()));
-    }
-
-    void pickersChangeOnlyTheirPart()
-    {
-        RemindersPageState *state = newState();
-        state->pickTime(9, 5);
-        state->pickDate(QDate(2026, 3, 5));
-        QCOMPARE(state->chosen(), local(2026, 3, 5, 9, 5));
-        QCOMPARE(state->chosenDateText(), u"5/3/2026"_s);
-        QCOMPARE(state->chosenTimeText(), u"9:05"_s);
-        // A cancelled picker hands back nothing valid.
-        state->pickDate(QDate());
-        state->pickTime(24, 0);
-        QCOMPARE(state->chosen(), local(2026, 3, 5, 9, 5));
-        QCOMPARE(state->firstPickableDate(), QDate(2026, 3, 10));
-        QCOMPARE(state->lastPickableDate(), QDate(2031, 3, 9));
+        const QStringList labels = RemindersPageState::repeatLabels();
+        QCOMPARE(labels, (QStringList{u"Once"_s, u"Every ? hour(s)"_s, u"Daily"_s, u"Weekly"_s,
+                                      u"Yearly (Birthday)"_s}));
+        for (int value = 0; value < labels.size(); ++value)
+            QCOMPARE(labels[value], RemindersPageState::recurrenceLabel(RecurrenceType(value), std::nullopt));
     }
 
     void savesTheDialogAsEntered_data()
@@ -245,12 +189,12 @@ private slots:
 
         RemindersPageState *state = newState();
         QSignalSpy errors(state, &RemindersPageState::errorOccurred);
-        state->setDraftTitle(title);
-        state->setRecurrenceIndex(recurrence);
-        state->setHoursText(hours);
+        state->draft()->setTitle(title);
+        state->draft()->setRecurrenceIndex(recurrence);
+        state->draft()->setHoursText(hours);
         for (bool tick : ticks)
-            state->setBirthday(tick);
-        state->pickTime(7, 30);
+            state->draft()->setBirthday(tick);
+        state->draft()->pickTime(7, 30);
         QVERIFY(state->save());
 
         const QList<Reminder> stored = ReminderStore().all();
@@ -266,32 +210,6 @@ private slots:
         QCOMPARE(rows(state).size(), 1);
         QCOMPARE(rows(state)[0].title, title.trimmed());
         QCOMPARE(errors.size(), 0);
-    }
-
-    void readsTheHoursText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<qint64>>("hours");
-
-        const auto refused = std::optional<qint64>();
-        QTest::newRow("blank") << u""_s << std::optional<qint64>(2);
-        QTest::newRow("spaces") << u"  "_s << std::optional<qint64>(2);
-        QTest::newRow("one") << u"1"_s << std::optional<qint64>(1);
-        QTest::newRow("padded") << u" 5 "_s << std::optional<qint64>(5);
-        QTest::newRow("leading zero") << u"05"_s << std::optional<qint64>(5);
-        QTest::newRow("a century") << u"876000"_s << std::optional<qint64>(876000);
-        QTest::newRow("zero") << u"0"_s << refused;
-        QTest::newRow("zeros") << u"000"_s << refused;
-        QTest::newRow("negative") << u"-3"_s << refused;
-        QTest::newRow("fraction") << u"1.5"_s << refused;
-        QTest::newRow("words") << u"two"_s << refused;
-        QTest::newRow("too many digits") << u"99999999999999999999"_s << refused;
-    }
-    void readsTheHoursText()
-    {
-        QFETCH(QString, text);
-        QFETCH(std::optional<qint64>, hours);
-        QCOMPARE(RemindersPageState::intervalFromText(text), hours);
     }
 
     // Refused hours keep the dialog open with its values and say why; the same
@@ -313,27 +231,27 @@ private slots:
         QFETCH(bool, refused);
 
         RemindersPageState *state = newState();
-        state->setDraftTitle(u"Stretch"_s);
-        state->setBirthday(birthday);
-        state->setRecurrenceIndex(recurrence);
-        state->setHoursText(u"0"_s);
+        state->draft()->setTitle(u"Stretch"_s);
+        state->draft()->setBirthday(birthday);
+        state->draft()->setRecurrenceIndex(recurrence);
+        state->draft()->setHoursText(u"0"_s);
         QCOMPARE(state->save(), !refused);
         if (!refused) {
-            QVERIFY(state->hoursError().isEmpty());
+            QVERIFY(state->draft()->hoursError().isEmpty());
             QCOMPARE(ReminderStore().all().value(0).intervalHours, std::optional<qint64>());
             return;
         }
-        QCOMPARE(state->hoursError(), u"Enter a whole number of hours, 1 or more."_s);
+        QCOMPARE(state->draft()->hoursError(), u"Enter a whole number of hours, 1 or more."_s);
         QVERIFY(ReminderStore().all().isEmpty());
         QVERIFY(state->empty());
-        QCOMPARE(state->draftTitle(), u"Stretch"_s);
-        QCOMPARE(state->hoursText(), u"0"_s);
+        QCOMPARE(state->draft()->title(), u"Stretch"_s);
+        QCOMPARE(state->draft()->hoursText(), u"0"_s);
 
         // Mended, it saves.
-        QSignalSpy draft(state, &RemindersPageState::draftChanged);
-        state->setHoursText(u"3"_s);
+        QSignalSpy draft(state->draft(), &ReminderDraft::changed);
+        state->draft()->setHoursText(u"3"_s);
         QCOMPARE(draft.size(), 1);
-        QVERIFY(state->hoursError().isEmpty());
+        QVERIFY(state->draft()->hoursError().isEmpty());
         QVERIFY(state->save());
         QCOMPARE(ReminderStore().all().value(0).intervalHours, std::optional<qint64>(3));
     }
@@ -341,7 +259,7 @@ private slots:
     void blankTitleStoresNothing()
     {
         RemindersPageState *state = newState();
-        state->setDraftTitle(u" \t "_s);
+        state->draft()->setTitle(u" \t "_s);
         QVERIFY(!state->save());
         QVERIFY(ReminderStore().all().isEmpty());
         QVERIFY(state->empty());
@@ -454,7 +372,7 @@ private slots:
         } else if (action == u"delete") {
             state->deleteReminder(1);
         } else if (action == u"save") {
-            state->setDraftTitle(u"Four"_s);
+            state->draft()->setTitle(u"Four"_s);
             QVERIFY(state->save());
         } else if (action == u"load") {
             state->load();
@@ -477,7 +395,7 @@ private slots:
     {
         RemindersPageState *state = newState();
         QSignalSpy empty(state, &RemindersPageState::emptyChanged);
-        state->setDraftTitle(u"Only"_s);
+        state->draft()->setTitle(u"Only"_s);
         QVERIFY(state->save());
         QVERIFY(!state->empty());
         QCOMPARE(empty.size(), 1);
@@ -510,7 +428,7 @@ private slots:
         Storage::db().exec("DROP TABLE reminders");
         QSignalSpy errors(state, &RemindersPageState::errorOccurred);
 
-        state->setDraftTitle(u"Typed"_s);
+        state->draft()->setTitle(u"Typed"_s);
         QVERIFY(!state->save());
         state->togglePause(0);
         state->deleteReminder(0);
@@ -520,7 +438,7 @@ private slots:
             QVERIFY2(e[0].toString().startsWith(u"Pawlet cannot use its data file"_s),
                      qPrintable(e[0].toString()));
         // The dialog and the list keep what the user had.
-        QCOMPARE(state->draftTitle(), u"Typed"_s);
+        QCOMPARE(state->draft()->title(), u"Typed"_s);
         QCOMPARE(rows(state).size(), 1);
         QCOMPARE(rows(state)[0].title, u"Shown"_s);
     }

@@ -23,6 +23,15 @@ Item {
         id: petState
     }
 
+    PetFlowState {
+        id: petFlow
+        petOnTop: page.onTop
+        windowSize: Qt.size(page.Window.width, page.Window.height)
+        petBox: Qt.rect(avatarBox.x, avatarBox.y, avatarBox.width, avatarBox.height)
+        // Outside the pet's box the window lets clicks through to what lies below.
+        onClickableAreaChanged: WindowService.setClickableArea(clickableArea)
+    }
+
     PetMotion {
         id: motion
         running: petState.moving && page.onTop && page.windowShown
@@ -34,13 +43,18 @@ Item {
             return
         WindowService.growForFlow(width, height)
         const opened = pages.push(component)
-        opened.StackView.removed.connect(shrinkToPet)
+        opened.StackView.removed.connect(endChat)
     }
 
     // The chat, as a click on the pet opens it; only from the pet alone.
     function openChat() {
-        if (page.onTop && !menuDialog.inFlow)
+        if (page.chatPage && petFlow.startChat())
             runFlow(420, 600, page.chatPage)
+    }
+
+    function endChat() {
+        petFlow.endChat()
+        shrinkToPet()
     }
 
     // Back to the pet's square, its side read from the configuration at this moment.
@@ -57,7 +71,7 @@ Item {
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
     // outside the card's area closes it, and so does the menu itself.
     function openMenu() {
-        if (!page.menuPage || menuDialog.opened)
+        if (!page.menuPage || !petFlow.startMenu())
             return
         WindowService.growForFlow(400, 500)
         menuDialog.open()
@@ -66,9 +80,6 @@ Item {
     Popup {
         id: menuDialog
         objectName: "quickAccessDialog"
-        // While the settings page is above the menu the dialog is hidden, not finished.
-        property bool coveredBySettings: false
-        readonly property bool inFlow: visible || coveredBySettings
         parent: Overlay.overlay
         x: 40
         y: 24
@@ -83,20 +94,21 @@ Item {
         contentItem: Loader {
             id: menuLoader
             // The menu lives for the whole flow, settings page included.
-            active: menuDialog.inFlow
+            active: petFlow.menuInFlow
             sourceComponent: page.menuPage
         }
         Connections {
             target: menuLoader.item
             ignoreUnknownSignals: true
             function onCloseRequested() { menuDialog.close() }
+            // While the settings page is above the menu the dialog is hidden, not finished.
             function onSettingsOpened() {
-                menuDialog.coveredBySettings = true
-                menuDialog.close()
+                if (petFlow.settingsOpened())
+                    menuDialog.close()
             }
             function onSettingsClosed() {
-                menuDialog.coveredBySettings = false
-                menuDialog.open()
+                if (petFlow.settingsClosed())
+                    menuDialog.open()
             }
         }
         // Like any menu it goes when the user clicks elsewhere on the desktop.
@@ -106,24 +118,10 @@ Item {
             onDismissed: menuDialog.close()
         }
         onClosed: {
-            if (!coveredBySettings)
+            if (petFlow.menuClosed())
                 page.shrinkToPet()
         }
-        onInFlowChanged: page.updateClickableArea()
     }
-
-    // Outside the pet's box the window lets clicks through to what lies below.
-    function updateClickableArea() {
-        const win = Window.window
-        if (!win)
-            return
-        const needsMask = page.onTop && !menuDialog.inFlow && (win.width > avatarBox.width || win.height > avatarBox.height)
-        WindowService.setClickableArea(needsMask ? Qt.rect(avatarBox.x, avatarBox.y, avatarBox.width, avatarBox.height)
-                                                 : Qt.rect(0, 0, 0, 0))
-    }
-    onOnTopChanged: updateClickableArea()
-    onWidthChanged: updateClickableArea()
-    onHeightChanged: updateClickableArea()
 
     Item {
         id: avatarBox

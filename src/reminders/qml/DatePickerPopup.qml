@@ -4,37 +4,18 @@ import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Reminders
 
-// A month calendar in a modal card. Dates travel as yyyymmdd numbers so no
-// JavaScript Date (and its time zone shift) is involved. Cancel changes nothing.
+// A month calendar in a modal card; the month, its days and the choice live in
+// `calendar`. Cancel changes nothing.
 T.Popup {
     id: picker
 
     readonly property var theme: ThemeProvider.theme
-    property int selectedKey: 0
-    property int firstKey: 0
-    property int lastKey: 99999999
+    readonly property CalendarMonth calendar: CalendarMonth {}
     property string okText: qsTr("OK")
     property string cancelText: qsTr("Cancel")
-    // The month on show, month counted from 0 as MonthGrid does.
-    property int shownYear: 2000
-    property int shownMonth: 0
 
-    signal picked(int year, int month, int day)
-
-    function openAt(key, first, last) {
-        selectedKey = key
-        firstKey = first
-        lastKey = last
-        shownYear = Math.floor(key / 10000)
-        shownMonth = Math.floor(key / 100) % 100 - 1
-        open()
-    }
-    function showMonth(step) {
-        const m = shownYear * 12 + shownMonth + step
-        shownYear = Math.floor(m / 12)
-        shownMonth = m % 12
-    }
-    function keyOf(year, month0, day) { return year * 10000 + (month0 + 1) * 100 + day }
+    // OK was clicked; the chosen date is `calendar`'s.
+    signal picked()
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)
@@ -70,13 +51,13 @@ T.Popup {
                 iconName: "back"
                 iconSize: 16
                 accessibleName: qsTr("Previous month")
-                enabled: picker.keyOf(picker.shownYear, picker.shownMonth, 1) > Math.floor(picker.firstKey / 100) * 100
-                onClicked: picker.showMonth(-1)
+                enabled: picker.calendar.canShowPrevious
+                onClicked: picker.calendar.showPrevious()
             }
             Text {
                 id: monthTitle
                 anchors.centerIn: parent
-                text: Qt.locale().standaloneMonthName(picker.shownMonth) + " " + picker.shownYear
+                text: picker.calendar.title
                 textFormat: Text.PlainText
                 font.family: picker.theme.headingFamily
                 font.pixelSize: 16
@@ -89,15 +70,15 @@ T.Popup {
                 iconName: "forward"
                 iconSize: 16
                 accessibleName: qsTr("Next month")
-                enabled: picker.keyOf(picker.shownYear, picker.shownMonth, 31) < picker.lastKey
-                onClicked: picker.showMonth(1)
+                enabled: picker.calendar.canShowNext
+                onClicked: picker.calendar.showNext()
             }
         }
 
         DayOfWeekRow {
             width: parent.width
             height: 20
-            locale: grid.locale
+            locale: Qt.locale()
             Accessible.ignored: true
             delegate: Text {
                 required property string shortName
@@ -110,46 +91,49 @@ T.Popup {
             }
         }
 
-        MonthGrid {
+        Grid {
             id: grid
             width: parent.width
-            // The grid sizes its cells from its own height, so it needs one.
+            // Six weeks of 34 px rows.
             height: 6 * 34 + 5 * spacing
-            year: picker.shownYear
-            month: picker.shownMonth
+            columns: 7
             spacing: 2
-            delegate: T.AbstractButton {
-                id: cell
-                required property int year
-                required property int month
-                required property int day
-                readonly property int key: picker.keyOf(year, month, day)
-                readonly property bool inMonth: month === grid.month
-                readonly property bool selected: key === picker.selectedKey
-                implicitHeight: 34
-                visible: inMonth
-                enabled: inMonth && key >= picker.firstKey && key <= picker.lastKey
-                Accessible.role: Accessible.Button
-                Accessible.name: cell.day + "/" + (cell.month + 1) + "/" + cell.year
-                onClicked: picker.selectedKey = key
-                background: Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height)
-                    height: width
-                    radius: width / 2
-                    color: cell.selected ? picker.theme.primary
-                                        : (cell.hovered ? Qt.alpha(picker.theme.primary, 0.15) : "transparent")
-                }
-                contentItem: Text {
-                    text: cell.day
-                    textFormat: Text.PlainText
-                    font.family: picker.theme.bodyFamily
-                    font.pixelSize: 13
-                    font.bold: cell.selected
-                    color: cell.selected ? "#1A1A24" : picker.theme.onSurface
-                    opacity: cell.enabled ? 1 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+            Repeater {
+                model: picker.calendar
+                delegate: T.AbstractButton {
+                    id: cell
+                    required property int index
+                    required property int day
+                    required property bool inMonth
+                    required property bool selectable
+                    required property bool selected
+                    required property string dateText
+                    width: (grid.width - 6 * grid.spacing) / 7
+                    height: 34
+                    visible: inMonth
+                    enabled: selectable
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cell.dateText
+                    onClicked: picker.calendar.choose(index)
+                    background: Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height)
+                        height: width
+                        radius: width / 2
+                        color: cell.selected ? picker.theme.primary
+                                             : (cell.hovered ? Qt.alpha(picker.theme.primary, 0.15) : "transparent")
+                    }
+                    contentItem: Text {
+                        text: cell.day
+                        textFormat: Text.PlainText
+                        font.family: picker.theme.bodyFamily
+                        font.pixelSize: 13
+                        font.bold: cell.selected
+                        color: cell.selected ? "#1A1A24" : picker.theme.onSurface
+                        opacity: cell.enabled ? 1 : 0.3
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
         }
@@ -164,9 +148,8 @@ T.Popup {
             PawletTextButton {
                 text: picker.okText
                 onClicked: {
-                    const key = picker.selectedKey
                     picker.close()
-                    picker.picked(Math.floor(key / 10000), Math.floor(key / 100) % 100, key % 100)
+                    picker.picked()
                 }
             }
         }

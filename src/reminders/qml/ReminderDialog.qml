@@ -4,17 +4,18 @@ import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Reminders
 
-// The New Reminder dialog. Its values live in the page state; the dialog only
-// shows them and hands edits back.
+// The New Reminder dialog. Its values live in the page state's draft; the dialog
+// only shows them and hands edits back.
 T.Popup {
     id: dialog
 
     required property RemindersPageState pageState
+    readonly property ReminderDraft draft: pageState.draft
     readonly property var theme: ThemeProvider.theme
     readonly property color headingColor: theme.bodyLargeColor
 
     function start() {
-        pageState.resetDraft()
+        draft.reset()
         open()
     }
 
@@ -38,7 +39,7 @@ T.Popup {
         running: dialog.visible
         repeat: true
         interval: 15000
-        onTriggered: dialog.pageState.refreshDraft()
+        onTriggered: dialog.draft.refresh()
     }
 
     T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
@@ -111,8 +112,8 @@ T.Popup {
                     label: qsTr("Title")
                     placeholderText: qsTr("e.g. Take medicine")
                     inputMethodHints: Qt.ImhPreferUppercase
-                    text: dialog.pageState.draftTitle
-                    onTextEdited: dialog.pageState.draftTitle = text
+                    text: dialog.draft.title
+                    onTextEdited: dialog.draft.title = text
                     Glyph {
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
@@ -126,16 +127,14 @@ T.Popup {
                 }
                 PawletComboBox {
                     width: parent.width
-                    // In the order of the stored repeat kinds, which recurrenceIndex counts.
-                    model: [qsTr("Once"), qsTr("Every ? hour(s)"), qsTr("Daily"), qsTr("Weekly"),
-                            qsTr("Yearly (Birthday)")]
-                    currentIndex: dialog.pageState.recurrenceIndex
+                    model: dialog.pageState.repeatLabels
+                    currentIndex: dialog.draft.recurrenceIndex
                     Accessible.name: repeatHeading.text
-                    onActivated: index => dialog.pageState.recurrenceIndex = index
+                    onActivated: index => dialog.draft.recurrenceIndex = index
                 }
 
                 PawletTextField {
-                    visible: dialog.pageState.hoursFieldShown
+                    visible: dialog.draft.hoursFieldShown
                     width: parent.width
                     leftPadding: 44
                     rightPadding: 64
@@ -143,8 +142,8 @@ T.Popup {
                     placeholderText: qsTr("e.g. 2")
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    text: dialog.pageState.hoursText
-                    onTextEdited: dialog.pageState.hoursText = text
+                    text: dialog.draft.hoursText
+                    onTextEdited: dialog.draft.hoursText = text
                     Glyph {
                         x: 14
                         anchors.verticalCenter: parent.verticalCenter
@@ -163,7 +162,7 @@ T.Popup {
                 Text {
                     visible: text !== ""
                     width: parent.width
-                    text: dialog.pageState.hoursError
+                    text: dialog.draft.hoursError
                     textFormat: Text.PlainText
                     font.family: dialog.theme.bodyFamily
                     font.pixelSize: 12
@@ -176,12 +175,12 @@ T.Popup {
                 T.CheckBox {
                     id: birthdayBox
                     width: parent.width
-                    checked: dialog.pageState.birthday
+                    checked: dialog.draft.birthday
                     padding: 4
                     spacing: 12
                     Accessible.name: birthdayText.text
                     Accessible.description: birthdaySubtext.text
-                    onToggled: dialog.pageState.birthday = checked
+                    onToggled: dialog.draft.birthday = checked
                     implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight) + 8
                     indicator: Rectangle {
                         implicitWidth: 22
@@ -232,22 +231,23 @@ T.Popup {
                     spacing: 8
                     PickerButton {
                         glyph: "\u{1F4C5}"
-                        text: dialog.pageState.chosenDateText
+                        text: dialog.draft.chosenDateText
                         accessibleName: qsTr("Pick date")
-                        onClicked: datePicker.openAt(dialog.pageState.chosenDateKey,
-                                                     dialog.pageState.firstPickableKey,
-                                                     dialog.pageState.lastPickableKey)
+                        onClicked: {
+                            dialog.draft.showDateIn(datePicker.calendar)
+                            datePicker.open()
+                        }
                     }
                     PickerButton {
                         glyph: "\u{1F552}"
-                        text: dialog.pageState.chosenTimeText
+                        text: dialog.draft.chosenTimeText
                         accessibleName: qsTr("Pick time")
-                        onClicked: timePicker.openAt(dialog.pageState.chosenHour, dialog.pageState.chosenMinute)
+                        onClicked: timePicker.openAt(dialog.draft.chosenHour, dialog.draft.chosenMinute)
                     }
                 }
 
                 Text {
-                    visible: dialog.pageState.chosenInPast
+                    visible: dialog.draft.chosenInPast
                     width: parent.width
                     text: qsTr("⚠️ This date/time is in the past.")
                     font.family: dialog.theme.bodyFamily
@@ -333,12 +333,12 @@ T.Popup {
         id: datePicker
         okText: qsTr("OK")
         cancelText: qsTr("Cancel")
-        onPicked: (year, month, day) => dialog.pageState.pickDay(year, month, day)
+        onPicked: dialog.draft.pickDateFrom(datePicker.calendar)
     }
     TimePickerPopup {
         id: timePicker
         okText: qsTr("OK")
         cancelText: qsTr("Cancel")
-        onPicked: (hour, minute) => dialog.pageState.pickTime(hour, minute)
+        onPicked: (hour, minute) => dialog.draft.pickTime(hour, minute)
     }
 }

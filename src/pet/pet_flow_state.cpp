@@ -1,0 +1,81 @@
+#include "pet_flow_state.h"
+
+PetFlowState::PetFlowState(QObject *parent) : QObject(parent) {}
+
+void PetFlowState::setPetOnTop(bool onTop)
+{
+    if (onTop == m_petOnTop)
+        return;
+    m_petOnTop = onTop;
+    emit petOnTopChanged();
+    updateClickableArea();
+}
+
+void PetFlowState::setWindowSize(const QSizeF &size)
+{
+    if (size == m_windowSize)
+        return;
+    m_windowSize = size;
+    emit windowSizeChanged();
+    updateClickableArea();
+}
+
+void PetFlowState::setPetBox(const QRectF &box)
+{
+    if (box == m_petBox)
+        return;
+    m_petBox = box;
+    emit petBoxChanged();
+    updateClickableArea();
+}
+
+bool PetFlowState::startChat()
+{
+    return m_petOnTop && moveTo(Stage::pet, Stage::chat);
+}
+
+void PetFlowState::endChat()
+{
+    moveTo(Stage::chat, Stage::pet);
+}
+
+bool PetFlowState::startMenu()
+{
+    return moveTo(Stage::pet, Stage::menu);
+}
+
+bool PetFlowState::menuClosed()
+{
+    return moveTo(Stage::menu, Stage::pet);
+}
+
+bool PetFlowState::settingsOpened()
+{
+    return moveTo(Stage::menu, Stage::settingsOverMenu);
+}
+
+bool PetFlowState::settingsClosed()
+{
+    return moveTo(Stage::settingsOverMenu, Stage::menu);
+}
+
+bool PetFlowState::moveTo(Stage from, Stage to)
+{
+    if (m_stage != from)
+        return false;
+    m_stage = to;
+    emit stageChanged();
+    updateClickableArea();
+    return true;
+}
+
+void PetFlowState::updateClickableArea()
+{
+    const bool larger = m_windowSize.width() > m_petBox.width() || m_windowSize.height() > m_petBox.height();
+    // While the menu is up its dim layer takes every click; so does a page on top.
+    const QRectF area = m_petOnTop && !menuInFlow() && larger ? m_petBox : QRectF();
+    if (area == m_clickableArea)
+        return;
+    m_clickableArea = area;
+    emit clickableAreaChanged();
+}
