@@ -47,7 +47,7 @@ ThemeData common()
     t.highlight = QColor(0xFFFFB300);
     t.destructive = QColor(0xFFE53935);
     t.alertBanner = QColor(0xFFC62828);
-    t.onAlertBanner = Qt::white;
+    t.onStrong = Qt::white;
     t.info = QColor(0xFF2196F3);
     t.infoStrong = QColor(0xFF1976D2);
     t.infoContainer = QColor(0xFFE3F2FD);

@@ -59,7 +59,7 @@ struct ThemeData
     Q_PROPERTY(QColor highlight MEMBER highlight CONSTANT)
     Q_PROPERTY(QColor destructive MEMBER destructive CONSTANT)
     Q_PROPERTY(QColor alertBanner MEMBER alertBanner CONSTANT)
-    Q_PROPERTY(QColor onAlertBanner MEMBER onAlertBanner CONSTANT)
+    Q_PROPERTY(QColor onStrong MEMBER onStrong CONSTANT)
     Q_PROPERTY(QColor info MEMBER info CONSTANT)
     Q_PROPERTY(QColor infoStrong MEMBER infoStrong CONSTANT)
     Q_PROPERTY(QColor infoText MEMBER infoText CONSTANT)
@@ -117,7 +117,10 @@ public:
     QColor neutralContainer, secondaryContainer;
     // Status colours.
     QColor success, warning, warningStrong, warningContainer, onWarningContainer, highlight;
-    QColor destructive, alertBanner, onAlertBanner;
+    QColor destructive, alertBanner;
+    // Text and marks on a strong fill in either look: the user's bubble, a set
+    // badge, the alert banner.
+    QColor onStrong;
     // The blue family of informative marks: icons, badges, dates, light fills.
     QColor info, infoStrong, infoText, infoContainer, infoContainerBorder, onInfoContainer, infoTint;
     QColor special;

@@ -23,14 +23,14 @@ Column {
                 width: 8
                 height: 8
                 radius: 4
-                color: banners.theme.onAlertBanner
+                color: banners.theme.onStrong
             }
             Text {
                 text: qsTr("Screen capture in progress…")
                 font.family: banners.theme.bodyFamily
                 font.pixelSize: banners.theme.captionSize
                 font.bold: true
-                color: banners.theme.onAlertBanner
+                color: banners.theme.onStrong
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }

@@ -52,7 +52,7 @@ Item {
                 visible: bubble.fromUser
                 name: "person"
                 size: 16
-                color: "white"
+                color: bubble.theme.onStrong
             }
             Accessible.ignored: true
         }
@@ -120,8 +120,8 @@ Item {
                     text: bubble.fromUser ? bubble.text : ""
                     font.family: bubble.theme.bodyFamily
                     font.pixelSize: bubble.theme.bodyMediumSize
-                    color: "white"
-                    selectionColor: Qt.alpha("white", 0.4)
+                    color: bubble.theme.onStrong
+                    selectionColor: Qt.alpha(bubble.theme.onStrong, 0.4)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
