@@ -15,7 +15,7 @@ PawletDialog {
         spacing: dialog.theme.spacingMedium
 
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -26,7 +26,7 @@ PawletDialog {
             Accessible.name: text
         }
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
