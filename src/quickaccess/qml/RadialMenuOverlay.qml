@@ -53,7 +53,7 @@ Item {
     // The backdrop keeps clicks beside the card from reaching the pet.
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha("black", 0.4)
+        color: overlay.theme.scrim
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
