@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>AttachmentPreview</name>
+    <message>
+        <source>Screenshot attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AvatarCopy</name>
     <message>
         <source>“%1” is already Pawlet&apos;s copy of a picture; it cannot be copied onto itself</source>
@@ -158,21 +169,59 @@
     </message>
 </context>
 <context>
-    <name>ChatPage</name>
+    <name>ChatBanners</name>
     <message>
-        <source>Back</source>
+        <source>Screen capture in progress…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No internet connection — AI chat requires connection. History still available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatInputBar</name>
+    <message>
+        <source>Attach screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask your pet anything…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline — connect to use AI chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatPage</name>
     <message>
         <source>Chat with Pet 🐾</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Clear chat history</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No internet connection — AI chat requires connection. History still available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -196,29 +245,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>🐾 Pet is typing</source>
+        <source>Screen capture failed. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Ask your pet anything…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Offline — connect to use AI chat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>ClearHistoryDialog</name>
     <message>
         <source>Clear History?</source>
         <translation type="unfinished"></translation>
@@ -229,46 +261,6 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attached screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screenshot attached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove the screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen capture failed. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Screen capture in progress…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attach screenshot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Region</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -497,6 +489,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBubble</name>
+    <message>
+        <source>Attached screenshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnboardingScreen</name>
     <message>
         <source>Introduction</source>
@@ -571,6 +574,20 @@
     </message>
     <message>
         <source>Your API key was not saved: %1. Press Get Started again to go on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PawletConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PawletPageHeader</name>
+    <message>
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -864,10 +881,6 @@ Tap + to add one!</source>
 <context>
     <name>SettingsPage</name>
     <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pet Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1090,6 +1103,13 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypingIndicator</name>
+    <message>
+        <source>🐾 Pet is typing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,29 @@ ThemeData common()
     t.raisedButtonBackground = cyan;
     t.outlinedButtonForeground = cyan;
     t.fieldOutlineFocused = cyan;
+    t.scrim = withAlpha(Qt::black, 0.4);
+    t.ink = ink;
+    t.hint = QColor(0xFF9E9E9E);
+    t.footnote = QColor(0xFF9CA3AF);
+    t.inverseSurface = QColor(0xFF323232);
+    t.onInverseSurface = Qt::white;
+    t.neutralContainer = QColor(0xFFEEEEEE);
+    t.secondaryContainer = QColor(0xFFFCE4EC);
+    t.success = QColor(0xFF2E9E5B);
+    t.warning = QColor(0xFFFF9800);
+    t.warningStrong = QColor(0xFFFB8C00);
+    t.warningContainer = QColor(0xFFFFE0B2);
+    t.onWarningContainer = QColor(0xFF6D4C41);
+    t.highlight = QColor(0xFFFFB300);
+    t.destructive = QColor(0xFFE53935);
+    t.alertBanner = QColor(0xFFC62828);
+    t.onStrong = Qt::white;
+    t.info = QColor(0xFF2196F3);
+    t.infoStrong = QColor(0xFF1976D2);
+    t.infoContainer = QColor(0xFFE3F2FD);
+    t.infoContainerBorder = QColor(0xFFBBDEFB);
+    t.onInfoContainer = QColor(0xFF1565C0);
+    t.special = QColor(0xFF7B1FA2);
     t.headingFamily = headingFamily;
     t.bodyFamily = bodyFamily;
     return t;
@@ -65,6 +88,10 @@ ThemeData AppTheme::lightTheme()
     t.fieldOutline = withAlpha(Qt::black, 0.05);
     t.cardColor = Qt::white;
     t.cardBorder = withAlpha(Qt::black, 0.05);
+    t.divider = withAlpha(Qt::black, 0.12);
+    t.hintStrong = QColor(0xFF616161);
+    t.infoText = QColor(0xFF0D47A1);
+    t.infoTint = t.infoContainer;
     return t;
 }
 
@@ -89,6 +116,10 @@ ThemeData AppTheme::darkTheme()
     t.fieldOutline = withAlpha(Qt::white, 0.10);
     t.cardColor = withAlpha(QColor(0xFF1E1E2C), 0.80);
     t.cardBorder = withAlpha(Qt::white, 0.10);
+    t.divider = withAlpha(Qt::white, 0.12);
+    t.hintStrong = withAlpha(Qt::white, 0.6);
+    t.infoText = QColor(0xFF64B5F6);
+    t.infoTint = withAlpha(t.info, 0.16);
     return t;
 }
 

@@ -41,6 +41,33 @@ struct ThemeData
     Q_PROPERTY(QColor cardColor MEMBER cardColor CONSTANT)
     Q_PROPERTY(QColor cardBorder MEMBER cardBorder CONSTANT)
     Q_PROPERTY(QColor listIcon MEMBER listIcon CONSTANT)
+    Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+    Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+    Q_PROPERTY(QColor hint MEMBER hint CONSTANT)
+    Q_PROPERTY(QColor hintStrong MEMBER hintStrong CONSTANT)
+    Q_PROPERTY(QColor footnote MEMBER footnote CONSTANT)
+    Q_PROPERTY(QColor inverseSurface MEMBER inverseSurface CONSTANT)
+    Q_PROPERTY(QColor onInverseSurface MEMBER onInverseSurface CONSTANT)
+    Q_PROPERTY(QColor neutralContainer MEMBER neutralContainer CONSTANT)
+    Q_PROPERTY(QColor secondaryContainer MEMBER secondaryContainer CONSTANT)
+    Q_PROPERTY(QColor success MEMBER success CONSTANT)
+    Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
+    Q_PROPERTY(QColor warningStrong MEMBER warningStrong CONSTANT)
+    Q_PROPERTY(QColor warningContainer MEMBER warningContainer CONSTANT)
+    Q_PROPERTY(QColor onWarningContainer MEMBER onWarningContainer CONSTANT)
+    Q_PROPERTY(QColor highlight MEMBER highlight CONSTANT)
+    Q_PROPERTY(QColor destructive MEMBER destructive CONSTANT)
+    Q_PROPERTY(QColor alertBanner MEMBER alertBanner CONSTANT)
+    Q_PROPERTY(QColor onStrong MEMBER onStrong CONSTANT)
+    Q_PROPERTY(QColor info MEMBER info CONSTANT)
+    Q_PROPERTY(QColor infoStrong MEMBER infoStrong CONSTANT)
+    Q_PROPERTY(QColor infoText MEMBER infoText CONSTANT)
+    Q_PROPERTY(QColor infoContainer MEMBER infoContainer CONSTANT)
+    Q_PROPERTY(QColor infoContainerBorder MEMBER infoContainerBorder CONSTANT)
+    Q_PROPERTY(QColor onInfoContainer MEMBER onInfoContainer CONSTANT)
+    Q_PROPERTY(QColor infoTint MEMBER infoTint CONSTANT)
+    Q_PROPERTY(QColor special MEMBER special CONSTANT)
     Q_PROPERTY(int controlRadius MEMBER controlRadius CONSTANT)
     Q_PROPERTY(int cardRadius MEMBER cardRadius CONSTANT)
     Q_PROPERTY(int buttonPaddingH MEMBER buttonPaddingH CONSTANT)
@@ -51,6 +78,24 @@ struct ThemeData
     Q_PROPERTY(int displayMediumSize MEMBER displayMediumSize CONSTANT)
     Q_PROPERTY(int bodyLargeSize MEMBER bodyLargeSize CONSTANT)
     Q_PROPERTY(int bodyMediumSize MEMBER bodyMediumSize CONSTANT)
+    Q_PROPERTY(int typingDotSize MEMBER typingDotSize CONSTANT)
+    Q_PROPERTY(int badgeSize MEMBER badgeSize CONSTANT)
+    Q_PROPERTY(int footnoteSize MEMBER footnoteSize CONSTANT)
+    Q_PROPERTY(int captionSize MEMBER captionSize CONSTANT)
+    Q_PROPERTY(int noteSize MEMBER noteSize CONSTANT)
+    Q_PROPERTY(int sectionTitleSize MEMBER sectionTitleSize CONSTANT)
+    Q_PROPERTY(int titleSmallSize MEMBER titleSmallSize CONSTANT)
+    Q_PROPERTY(int titleMediumSize MEMBER titleMediumSize CONSTANT)
+    Q_PROPERTY(int titleLargeSize MEMBER titleLargeSize CONSTANT)
+    Q_PROPERTY(int illustrationSize MEMBER illustrationSize CONSTANT)
+    Q_PROPERTY(int spacingTiny MEMBER spacingTiny CONSTANT)
+    Q_PROPERTY(int spacingSmall MEMBER spacingSmall CONSTANT)
+    Q_PROPERTY(int spacingMedium MEMBER spacingMedium CONSTANT)
+    Q_PROPERTY(int spacingLarge MEMBER spacingLarge CONSTANT)
+    Q_PROPERTY(int spacingXLarge MEMBER spacingXLarge CONSTANT)
+    Q_PROPERTY(int headerHeight MEMBER headerHeight CONSTANT)
+    Q_PROPERTY(int dialogRadius MEMBER dialogRadius CONSTANT)
+    Q_PROPERTY(int dialogPadding MEMBER dialogPadding CONSTANT)
 
 public:
     bool dark = false;
@@ -61,6 +106,24 @@ public:
     QColor raisedButtonBackground, raisedButtonForeground, outlinedButtonForeground;
     QColor fieldFill, fieldLabel, fieldOutline, fieldOutlineFocused;
     QColor cardColor, cardBorder, listIcon;
+    // Hairlines between blocks, and the veil behind a modal dialog.
+    QColor divider, scrim;
+    // Neutral text: dark text on light fills in either look, hints, the
+    // stronger grey of secondary lines, and footnotes.
+    QColor ink, hint, hintStrong, footnote;
+    // Tooltips and snack bars: dark in both looks.
+    QColor inverseSurface, onInverseSurface;
+    // Fills of badges: neutral (paused, unset) and pink (birthdays).
+    QColor neutralContainer, secondaryContainer;
+    // Status colours.
+    QColor success, warning, warningStrong, warningContainer, onWarningContainer, highlight;
+    QColor destructive, alertBanner;
+    // Text and marks on a strong fill in either look: the user's bubble, a set
+    // badge, the alert banner.
+    QColor onStrong;
+    // The blue family of informative marks: icons, badges, dates, light fills.
+    QColor info, infoStrong, infoText, infoContainer, infoContainerBorder, onInfoContainer, infoTint;
+    QColor special;
     int controlRadius = 12;
     int cardRadius = 16;
     int buttonPaddingH = 24;
@@ -72,6 +135,27 @@ public:
     int displayMediumSize = 45;
     int bodyLargeSize = 16;
     int bodyMediumSize = 14;
+    int typingDotSize = 8;
+    int badgeSize = 10;
+    int footnoteSize = 11;
+    int captionSize = 12;
+    int noteSize = 13;
+    int sectionTitleSize = 15;
+    int titleSmallSize = 18;
+    int titleMediumSize = 20;
+    int titleLargeSize = 22;
+    // Large emoji that stand in for a picture on an empty page.
+    int illustrationSize = 48;
+    // Gaps between and around controls.
+    int spacingTiny = 4;
+    int spacingSmall = 8;
+    int spacingMedium = 12;
+    int spacingLarge = 16;
+    int spacingXLarge = 24;
+    // Shared shapes: the page header bar and every dialog.
+    int headerHeight = 56;
+    int dialogRadius = 20;
+    int dialogPadding = 20;
 
     bool operator==(const ThemeData &) const = default;
 };

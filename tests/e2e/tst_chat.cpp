@@ -1,8 +1,9 @@
 // The chat of the real program, driven through the accessibility bus like a
 // user, against a local Gemini stand-in: a click on the pet opens it, a question
-// gets its streamed answer, the history survives a restart, clears, an answer
-// can be stopped half way, one cut by a kill leaves the chat working, and an
-// answer's images and links fetch and open nothing by themselves.
+// gets its streamed answer, the history survives a restart, clears (Esc on the
+// question keeps it), an answer can be stopped half way, one cut by a kill leaves
+// the chat working, and an answer's images and links fetch and open nothing by
+// themselves.
 #include "answer_document.h"
 #include "atspi_control.h"
 #include "chat_store.h"
@@ -119,6 +120,13 @@ private slots:
         second.setHome(first.home());
         openChat(second, server);
         QVERIFY(!AtSpi::control(u"label"_s, u"Hi 🐾 there"_s).isNull());
+
+        // Esc answers the question with no: the dialog goes, the history stays.
+        click(u"push button"_s, u"Clear chat history"_s);
+        QVERIFY(!AtSpi::control(u"heading"_s, u"Clear History?"_s).isNull());
+        PawletProcess::xdotool({u"key"_s, u"Escape"_s});
+        QTRY_VERIFY(AtSpi::control(u"heading"_s, u"Clear History?"_s, 1).isNull());
+        QCOMPARE(storedTexts(second).size(), 2);
 
         click(u"push button"_s, u"Clear chat history"_s);
         click(u"push button"_s, u"Clear"_s);

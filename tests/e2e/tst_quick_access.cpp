@@ -85,6 +85,16 @@ class TestQuickAccess : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(400, 500), 10000);
     }
 
+    // Starts the pet and opens the settings page through its menu; gives the window.
+    QString openSettings(PawletProcess &pawlet)
+    {
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        openMenu(window);
+        click(u"push button"_s, u"Manage"_s);
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -144,6 +154,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         QVERIFY(control(u"push button"_s, u"Close menu"_s, 0).isNull());
+    }
+
+    // Esc closes the "Open what?" chooser even though the Pick button that opened
+    // it still holds the keyboard; the form stays open as it was.
+    void escClosesThePathChooser()
+    {
+        PawletProcess pawlet;
+        const QString window = openSettings(pawlet);
+        click(u"push button"_s, u"Add Shortcut"_s);
+        scrollIntoView(window, u"push button"_s, u"Pick 2× tap"_s);
+        click(u"push button"_s, u"Pick 2× tap"_s);
+        QVERIFY(!control(u"heading"_s, u"Open what?"_s).isNull());
+
+        PawletProcess::xdotool({u"key"_s, u"Escape"_s});
+        QTRY_VERIFY(control(u"heading"_s, u"Open what?"_s, 1).isNull());
+        QVERIFY(!control(u"push button"_s, u"Pick 2× tap"_s, 1).isNull());
     }
 
     // A label is data: an image in it is never fetched, however often the menu
@@ -221,10 +247,7 @@ private slots:
     void turningTheDarkThemeOffStoresFalseAndTurnsThePageLight()
     {
         PawletProcess pawlet;
-        pawlet.start();
-        const QString window = PawletProcess::waitForPetWindow();
-        openMenu(window);
-        click(u"push button"_s, u"Manage"_s);
+        const QString window = openSettings(pawlet);
         QVERIFY(!control(u"push button"_s, u"Back"_s).isNull());
         // The general block is at the end of the list.
         const QPoint middle = PawletProcess::windowGeometry(window).center();

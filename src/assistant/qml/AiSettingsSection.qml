@@ -30,8 +30,8 @@ Column {
             id: keyIcon
             anchors.verticalCenter: parent.verticalCenter
             text: "🔑"
-            color: "#FFB300"
-            font.pixelSize: 20
+            color: section.theme.highlight
+            font.pixelSize: section.theme.titleMediumSize
             Accessible.ignored: true
         }
         Column {
@@ -54,8 +54,8 @@ Column {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: section.theme.bodyFamily
-                font.pixelSize: 13
-                color: ai.keySet ? "#2E9E5B" : section.theme.error
+                font.pixelSize: section.theme.noteSize
+                color: ai.keySet ? section.theme.success : section.theme.error
                 Accessible.name: text
             }
         }
@@ -127,8 +127,8 @@ Column {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: section.theme.bodyFamily
-        font.pixelSize: 12
-        color: ai.testSucceeded ? "#2E9E5B" : section.theme.error
+        font.pixelSize: section.theme.captionSize
+        color: ai.testSucceeded ? section.theme.success : section.theme.error
         Accessible.name: ai.testResult
     }
 
@@ -146,7 +146,7 @@ Column {
         text: qsTr("🔒 Key stored in the system keyring — never plaintext, never logged.")
         wrapMode: Text.Wrap
         font.family: section.theme.bodyFamily
-        font.pixelSize: 11
-        color: "#9CA3AF"
+        font.pixelSize: section.theme.footnoteSize
+        color: section.theme.footnote
     }
 }

@@ -1,23 +1,19 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Assistant
 
 // Asks before every screenshot. Only "Allow Once" is a yes; Cancel, Esc and
 // any other way the dialog closes tell the flow no.
-Dialog {
+PawletDialog {
     id: dialog
 
     required property CaptureFlow flow
-    readonly property var theme: ThemeProvider.theme
 
     objectName: "capturePermissionDialog"
-    anchors.centerIn: parent
-    width: Math.min(parent.width - 32, 380)
-    modal: true
-    dim: true
+    width: parent ? Math.min(parent.width - 32, 380) : 380
     // A click beside it must not count as an answer.
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: T.Popup.CloseOnEscape
     title: qsTr("📸 Screen Capture Request")
     onClosed: flow.answer(false)
     Connections {
@@ -28,21 +24,18 @@ Dialog {
         }
     }
 
-    background: Rectangle {
-        radius: dialog.theme.cardRadius
-        color: dialog.theme.surface
-    }
     header: Column {
-        padding: 20
-        bottomPadding: 8
-        spacing: 8
+        padding: dialog.theme.dialogPadding
+        // The dialog's own padding parts the title from the text.
+        bottomPadding: 0
+        spacing: dialog.theme.spacingSmall
         Item {
             width: 56
             height: 48
             PawletIcon {
                 name: "monitor"
                 size: 48
-                color: "#FF9800"
+                color: dialog.theme.warning
             }
             // The screenshot mark on the monitor's face.
             PawletIcon {
@@ -50,7 +43,7 @@ Dialog {
                 y: 9
                 name: "crop"
                 size: 16
-                color: "#FF9800"
+                color: dialog.theme.warning
             }
         }
         Text {
@@ -59,7 +52,7 @@ Dialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: dialog.theme.headingFamily
-            font.pixelSize: 18
+            font.pixelSize: dialog.theme.titleSmallSize
             color: dialog.theme.onSurface
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -75,7 +68,7 @@ Dialog {
                   + "."
             wrapMode: Text.Wrap
             font.family: dialog.theme.bodyFamily
-            font.pixelSize: 14
+            font.pixelSize: dialog.theme.bodyMediumSize
             font.bold: true
             color: dialog.theme.onSurface
             Accessible.role: Accessible.StaticText
@@ -108,8 +101,9 @@ Dialog {
     }
     footer: Row {
         layoutDirection: Qt.RightToLeft
-        padding: 12
-        spacing: 8
+        padding: dialog.theme.dialogPadding
+        topPadding: 0
+        spacing: dialog.theme.spacingSmall
         PawletButton {
             id: allow
             text: qsTr("Allow Once")
@@ -150,7 +144,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             name: bullet.iconName
             size: 16
-            color: "#9E9E9E"
+            color: dialog.theme.hint
         }
         Text {
             width: bullet.width - 24
@@ -158,7 +152,7 @@ Dialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: dialog.theme.bodyFamily
-            font.pixelSize: 13
+            font.pixelSize: dialog.theme.noteSize
             color: dialog.theme.bodyMediumColor
             Accessible.role: Accessible.StaticText
             Accessible.name: text

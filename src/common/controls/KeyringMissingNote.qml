@@ -10,7 +10,7 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font.family: theme.bodyFamily
-    font.pixelSize: 13
+    font.pixelSize: theme.noteSize
     color: theme.error
     Accessible.role: Accessible.StaticText
     Accessible.name: text

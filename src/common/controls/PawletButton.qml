@@ -15,7 +15,7 @@ T.Button {
     topPadding: theme.buttonPaddingV
     bottomPadding: theme.buttonPaddingV
     font.family: theme.headingFamily
-    font.pixelSize: 14
+    font.pixelSize: theme.bodyMediumSize
     font.weight: Font.DemiBold
     Accessible.name: text
 

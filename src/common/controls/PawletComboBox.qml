@@ -15,7 +15,7 @@ T.ComboBox {
     topPadding: 6
     bottomPadding: 6
     font.family: theme.bodyFamily
-    font.pixelSize: 14
+    font.pixelSize: theme.bodyMediumSize
 
     delegate: T.ItemDelegate {
         required property int index

@@ -21,7 +21,7 @@ Rectangle {
     anchors.margins: 8
     height: label.implicitHeight + 28
     radius: 8
-    color: "#323232"
+    color: ThemeProvider.theme.inverseSurface
     Accessible.role: Accessible.AlertMessage
     Accessible.name: label.text
 
@@ -35,9 +35,9 @@ Rectangle {
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight
-        color: "white"
+        color: ThemeProvider.theme.onInverseSurface
         font.family: ThemeProvider.theme.bodyFamily
-        font.pixelSize: 14
+        font.pixelSize: ThemeProvider.theme.bodyMediumSize
     }
 
     Timer {

@@ -17,7 +17,7 @@ T.Button {
     topPadding: 8
     bottomPadding: 8
     font.family: theme.headingFamily
-    font.pixelSize: 14
+    font.pixelSize: theme.bodyMediumSize
     font.weight: Font.DemiBold
     Accessible.name: text
 

@@ -33,7 +33,7 @@ T.TextField {
         text: control.label
         textFormat: Text.PlainText
         font.family: control.theme.bodyFamily
-        font.pixelSize: 12
+        font.pixelSize: control.theme.captionSize
         color: control.activeFocus ? control.theme.primary : control.theme.fieldLabel
     }
 

@@ -23,12 +23,12 @@ T.ToolTip {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: ThemeProvider.theme.bodyFamily
-        font.pixelSize: 12
-        color: "white"
+        font.pixelSize: ThemeProvider.theme.captionSize
+        color: ThemeProvider.theme.onInverseSurface
     }
 
     background: Rectangle {
-        color: "#323232"
+        color: ThemeProvider.theme.inverseSurface
         radius: 6
     }
 }

@@ -44,7 +44,7 @@ Item {
             text: row.subtitle
             textFormat: Text.PlainText
             font.family: row.theme.bodyFamily
-            font.pixelSize: 13
+            font.pixelSize: row.theme.noteSize
             color: row.theme.bodyMediumColor
             wrapMode: Text.Wrap
         }

@@ -57,7 +57,7 @@ PawletCard {
                     visible: avatar.hasCustomAvatar && picture.status === AvatarImage.Error
                     name: "broken-image"
                     size: 40
-                    color: "#E53935"
+                    color: section.theme.destructive
                 }
                 PawletIcon {
                     anchors.centerIn: parent
@@ -78,7 +78,7 @@ PawletCard {
                     textFormat: Text.PlainText
                     Accessible.name: text
                     font.family: section.theme.headingFamily
-                    font.pixelSize: 16
+                    font.pixelSize: section.theme.bodyLargeSize
                     font.weight: Font.Medium
                     color: section.theme.bodyLargeColor
                     elide: Text.ElideRight
@@ -90,7 +90,7 @@ PawletCard {
                                                  : qsTr("Using the standard animated car pet.")
                     Accessible.name: text
                     font.family: section.theme.headingFamily
-                    font.pixelSize: 12
+                    font.pixelSize: section.theme.captionSize
                     color: section.theme.bodyMediumColor
                     wrapMode: avatar.hasCustomAvatar ? Text.WrapAnywhere : Text.NoWrap
                     maximumLineCount: avatar.hasCustomAvatar ? 2 : 1

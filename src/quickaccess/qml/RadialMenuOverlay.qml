@@ -53,7 +53,7 @@ Item {
     // The backdrop keeps clicks beside the card from reaching the pet.
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha("black", 0.4)
+        color: overlay.theme.scrim
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
@@ -107,7 +107,7 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                     font.family: overlay.theme.headingFamily
-                    font.pixelSize: 22
+                    font.pixelSize: overlay.theme.titleLargeSize
                     color: overlay.theme.onSurface
                     elide: Text.ElideRight
                 }
@@ -134,9 +134,9 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Add shortcuts in Settings!")
-                    color: "#9E9E9E"
+                    color: overlay.theme.hint
                     font.family: overlay.theme.bodyFamily
-                    font.pixelSize: 16
+                    font.pixelSize: overlay.theme.bodyLargeSize
                     wrapMode: Text.Wrap
                 }
                 PawletButton {

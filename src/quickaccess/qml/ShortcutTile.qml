@@ -16,10 +16,12 @@ Rectangle {
     signal doubleTap()
     signal tripleTap()
 
+    readonly property var theme: ThemeProvider.theme
+
     radius: 15
-    color: "#E3F2FD"
+    color: theme.infoContainer
     border.width: 1
-    border.color: "#BBDEFB"
+    border.color: theme.infoContainerBorder
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.description: (doubleTapSet ? qsTr("double tap opens; ") : "")
@@ -50,7 +52,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: tile.iconName
             size: 30
-            color: "#2196F3"
+            color: tile.theme.info
         }
         Item { width: 1; height: 4 }
         Text {
@@ -58,10 +60,10 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: tile.label
             textFormat: Text.PlainText
-            font.family: ThemeProvider.theme.bodyFamily
+            font.family: tile.theme.bodyFamily
             font.bold: true
-            font.pixelSize: 12
-            color: "#1A1A24"
+            font.pixelSize: tile.theme.captionSize
+            color: tile.theme.ink
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -72,12 +74,12 @@ Rectangle {
             Badge {
                 text: qsTr("2×")
                 active: tile.doubleTapSet
-                activeColor: "#1976D2"
+                activeColor: tile.theme.infoStrong
             }
             Badge {
                 text: qsTr("3×")
                 active: tile.tripleTapSet
-                activeColor: "#7B1FA2"
+                activeColor: tile.theme.special
             }
         }
     }
@@ -89,17 +91,17 @@ Rectangle {
         width: badgeText.implicitWidth + 12
         height: badgeText.implicitHeight + 4
         radius: 10
-        color: active ? activeColor : "#EEEEEE"
+        color: active ? activeColor : tile.theme.neutralContainer
         Accessible.role: Accessible.StaticText
         Accessible.name: (active ? qsTr("%1 set") : qsTr("%1 not set")).arg(text)
         Text {
             id: badgeText
             textFormat: Text.PlainText
             anchors.centerIn: parent
-            font.family: ThemeProvider.theme.bodyFamily
-            font.pixelSize: 10
+            font.family: tile.theme.bodyFamily
+            font.pixelSize: tile.theme.badgeSize
             font.bold: parent.active
-            color: parent.active ? "white" : "#9E9E9E"
+            color: parent.active ? tile.theme.onStrong : tile.theme.hint
         }
     }
 }

@@ -40,7 +40,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "star"
                 size: 20
-                color: "#2196F3"
+                color: section.theme.info
             }
             Column {
                 id: rowTexts
@@ -54,7 +54,7 @@ Column {
                     textFormat: Text.PlainText
                     font.family: section.theme.bodyFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: section.theme.bodyMediumSize
                     color: section.theme.bodyLargeColor
                     elide: Text.ElideRight
                 }
@@ -63,7 +63,7 @@ Column {
                     text: shortcutRow.subtitle
                     textFormat: Text.PlainText
                     font.family: section.theme.bodyFamily
-                    font.pixelSize: 11
+                    font.pixelSize: section.theme.footnoteSize
                     color: section.theme.bodyMediumColor
                     elide: Text.ElideMiddle
                 }
@@ -74,7 +74,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "edit"
                 iconSize: 18
-                iconColor: "#2196F3"
+                iconColor: section.theme.info
                 accessibleName: qsTr("Edit %1").arg(shortcutRow.label)
                 onClicked: sectionState.startEdit(shortcutRow.index)
             }
@@ -84,7 +84,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "delete"
                 iconSize: 18
-                iconColor: "#E53935"
+                iconColor: section.theme.destructive
                 accessibleName: qsTr("Delete %1").arg(shortcutRow.label)
                 onClicked: sectionState.deleteShortcut(shortcutRow.index)
             }
@@ -95,7 +95,7 @@ Column {
         visible: sectionState.formOpen
         width: section.width
         height: 1
-        color: Qt.alpha(section.theme.onSurface, 0.12)
+        color: section.theme.divider
     }
 
     Item {
@@ -107,7 +107,7 @@ Column {
             width: parent.width
             height: form.implicitHeight
             radius: 10
-            color: section.theme.dark ? Qt.alpha("#2196F3", 0.16) : "#E3F2FD"
+            color: section.theme.infoTint
         }
 
         Column {
@@ -125,7 +125,7 @@ Column {
                 Accessible.name: text
                 font.family: section.theme.bodyFamily
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: section.theme.bodyMediumSize
                 color: section.theme.bodyLargeColor
             }
             PawletTextField {
@@ -182,26 +182,16 @@ Column {
         text: qsTr("Maximum %1 shortcuts reached.").arg(sectionState.maxShortcuts)
         textFormat: Text.PlainText
         font.family: section.theme.bodyFamily
-        font.pixelSize: 11
+        font.pixelSize: section.theme.footnoteSize
         color: section.theme.bodyMediumColor
         wrapMode: Text.Wrap
     }
 
-    Popup {
+    PawletDialog {
         id: openWhat
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 20
         width: Math.min(300, parent ? parent.width - 48 : 300)
-        Overlay.modal: Rectangle { color: Qt.alpha("black", 0.5) }
-        background: Rectangle {
-            radius: 20
-            color: section.theme.surface
-        }
         contentItem: Column {
-            spacing: 12
+            spacing: section.theme.spacingMedium
             Accessible.role: Accessible.Dialog
             Accessible.name: pickTitle.text
             Text {
@@ -210,7 +200,7 @@ Column {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
                 font.family: section.theme.headingFamily
-                font.pixelSize: 22
+                font.pixelSize: section.theme.titleLargeSize
                 color: section.theme.onSurface
             }
             Row {
@@ -261,7 +251,7 @@ Column {
             Accessible.name: text
             font.family: section.theme.bodyFamily
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: section.theme.noteSize
             color: section.theme.bodyLargeColor
         }
         Text {
@@ -270,7 +260,7 @@ Column {
             text: targetRow.target
             textFormat: Text.PlainText
             font.family: section.theme.bodyFamily
-            font.pixelSize: 12
+            font.pixelSize: section.theme.captionSize
             color: section.theme.bodyLargeColor
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -13,8 +13,6 @@ Item {
     required property bool paused
     required property bool birthday
     readonly property var theme: ThemeProvider.theme
-    readonly property color grey: "#9E9E9E"
-    readonly property color darkGrey: theme.dark ? Qt.alpha("white", 0.6) : "#616161"
 
     signal pauseToggled()
     signal deleteRequested()
@@ -36,12 +34,12 @@ Item {
         width: 40
         height: 40
         radius: 20
-        color: card.birthday ? "#FCE4EC" : (card.paused ? "#EEEEEE" : "#E3F2FD")
+        color: card.birthday ? card.theme.secondaryContainer : (card.paused ? card.theme.neutralContainer : card.theme.infoContainer)
         Text {
             anchors.centerIn: parent
             text: card.birthday ? "🎂" : "⏰"
             textFormat: Text.PlainText
-            font.pixelSize: 18
+            font.pixelSize: card.theme.titleSmallSize
             Accessible.ignored: true
         }
     }
@@ -60,8 +58,8 @@ Item {
             textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.bold: true
-            font.pixelSize: 15
-            color: card.paused ? card.grey : card.theme.bodyLargeColor
+            font.pixelSize: card.theme.sectionTitleSize
+            color: card.paused ? card.theme.hint : card.theme.bodyLargeColor
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -71,8 +69,8 @@ Item {
             text: card.whenText
             textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
-            font.pixelSize: 12
-            color: card.paused ? card.grey : (card.theme.dark ? "#64B5F6" : "#0D47A1")
+            font.pixelSize: card.theme.captionSize
+            color: card.paused ? card.theme.hint : card.theme.infoText
             elide: Text.ElideRight
         }
         Text {
@@ -80,8 +78,8 @@ Item {
             text: card.repeatText
             textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
-            font.pixelSize: 11
-            color: card.darkGrey
+            font.pixelSize: card.theme.footnoteSize
+            color: card.theme.hintStrong
             elide: Text.ElideRight
         }
         Text {
@@ -89,8 +87,8 @@ Item {
             text: qsTr("PAUSED")
             font.family: card.theme.bodyFamily
             font.bold: true
-            font.pixelSize: 10
-            color: "#FB8C00"
+            font.pixelSize: card.theme.badgeSize
+            color: card.theme.warningStrong
         }
     }
 
@@ -114,7 +112,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         iconName: "delete"
         iconSize: 20
-        iconColor: "#E53935"
+        iconColor: card.theme.destructive
         accessibleName: qsTr("Delete %1").arg(card.title)
         onClicked: card.deleteRequested()
     }

@@ -1,15 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Reminders
 
 // Hour and minute wheels in a modal card; the arrow keys turn the focused wheel.
 // Cancel changes nothing.
-T.Popup {
+PawletDialog {
     id: picker
 
-    readonly property var theme: ThemeProvider.theme
     property string okText: qsTr("OK")
     property string cancelText: qsTr("Cancel")
 
@@ -22,26 +20,11 @@ T.Popup {
         hours.forceActiveFocus()
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(260, parent ? parent.width - 24 : 260)
-    modal: true
-    padding: 12
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTr("Time")
-
-    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
-
-    background: Rectangle {
-        radius: picker.theme.cardRadius
-        color: picker.theme.surface
-        border.width: 1
-        border.color: picker.theme.cardBorder
-    }
+    // A picker sits closer around its wheels than a dialog around its text.
+    padding: theme.spacingMedium
+    title: qsTr("Time")
+    Accessible.name: title
 
     component Wheel: Tumbler {
         id: wheel
@@ -64,7 +47,7 @@ T.Popup {
                 text: index < 10 ? "0" + index : String(index)
                 textFormat: Text.PlainText
                 font.family: picker.theme.bodyFamily
-                font.pixelSize: 20
+                font.pixelSize: picker.theme.titleMediumSize
                 font.bold: index === wheel.currentIndex
                 color: picker.theme.onSurface
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
@@ -96,7 +79,7 @@ T.Popup {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: ":"
-                font.pixelSize: 22
+                font.pixelSize: picker.theme.titleLargeSize
                 font.bold: true
                 color: picker.theme.onSurface
             }

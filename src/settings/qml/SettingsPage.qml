@@ -26,43 +26,10 @@ Rectangle {
         onErrorOccurred: message => snackBar.show(message)
     }
 
-    Rectangle {
+    PawletPageHeader {
         id: appBar
-        width: parent.width
-        height: 56
-        color: page.theme.surface
-        z: 1
-
-        PawletIconButton {
-            id: back
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "back"
-            iconSize: 22
-            accessibleName: qsTr("Back")
-            onClicked: page.backRequested()
-        }
-        Text {
-            anchors.left: back.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Pet Settings")
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            font.family: page.theme.headingFamily
-            font.pixelSize: 22
-            color: page.theme.onSurface
-            elide: Text.ElideRight
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: page.theme.cardBorder
-        }
+        title: qsTr("Pet Settings")
+        onBackRequested: page.backRequested()
     }
 
     Flickable {
@@ -72,7 +39,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentHeight: body.implicitHeight + 32
+        contentHeight: body.implicitHeight + 2 * page.theme.spacingLarge
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
@@ -82,9 +49,9 @@ Rectangle {
 
         Column {
             id: body
-            x: 16
-            y: 16
-            width: scroller.width - 32
+            x: page.theme.spacingLarge
+            y: page.theme.spacingLarge
+            width: scroller.width - 2 * page.theme.spacingLarge
 
             SectionHeader {
                 title: qsTr("🐾 Custom Pet Avatar")
@@ -201,7 +168,7 @@ Rectangle {
             Accessible.name: text
             font.family: page.theme.bodyFamily
             font.weight: Font.Bold
-            font.pixelSize: 15
+            font.pixelSize: page.theme.sectionTitleSize
             color: page.theme.bodyLargeColor
             wrapMode: Text.Wrap
         }
@@ -211,7 +178,7 @@ Rectangle {
             text: parent.subtitle
             textFormat: Text.PlainText
             font.family: page.theme.bodyFamily
-            font.pixelSize: 12
+            font.pixelSize: page.theme.captionSize
             color: page.theme.bodyMediumColor
             wrapMode: Text.Wrap
         }
@@ -224,13 +191,13 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             height: 1
-            color: Qt.alpha(page.theme.onSurface, 0.12)
+            color: page.theme.divider
         }
     }
 
     component PlainDivider: Rectangle {
         width: parent ? parent.width : 0
         height: 1
-        color: Qt.alpha(page.theme.onSurface, 0.12)
+        color: page.theme.divider
     }
 }

@@ -1,14 +1,13 @@
 import QtQuick
-import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.System
 
 // "Record New Shortcut": the recorder holds the keyboard while the dialog is
-// open and shows the combination pressed. A click outside closes it unsaved.
-T.Popup {
+// open and shows the combination pressed. A click outside or Esc (which the
+// recorder reads as "cancel") closes it unsaved.
+PawletDialog {
     id: dialog
 
-    readonly property var theme: ThemeProvider.theme
     readonly property bool recording: recorder.recording
 
     // Save was chosen; the owner stores what `recorder` holds and closes the dialog.
@@ -19,22 +18,7 @@ T.Popup {
         open()
     }
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 24, 340) : 340
-    implicitHeight: content.implicitHeight + topPadding + bottomPadding
-    padding: 20
-    modal: true
-    closePolicy: T.Popup.CloseOnPressOutside
-
-    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
-
-    background: Rectangle {
-        radius: dialog.theme.cardRadius + 4
-        color: dialog.theme.surface
-        border.width: 1
-        border.color: dialog.theme.cardBorder
-    }
 
     contentItem: Column {
         id: content
@@ -49,7 +33,7 @@ T.Popup {
             Accessible.role: Accessible.Heading
             Accessible.name: text
             font.family: dialog.theme.headingFamily
-            font.pixelSize: 20
+            font.pixelSize: dialog.theme.titleMediumSize
             font.weight: Font.DemiBold
             color: dialog.theme.onSurface
             wrapMode: Text.Wrap
@@ -59,7 +43,7 @@ T.Popup {
             width: parent.width
             text: qsTr("Press any combination of keys (e.g., Ctrl + Shift + P)")
             font.family: dialog.theme.bodyFamily
-            font.pixelSize: 14
+            font.pixelSize: dialog.theme.bodyMediumSize
             color: dialog.theme.bodyMediumColor
             wrapMode: Text.Wrap
         }
@@ -93,7 +77,7 @@ T.Popup {
                 textFormat: Text.PlainText
                 Accessible.name: text
                 font.family: dialog.theme.headingFamily
-                font.pixelSize: 18
+                font.pixelSize: dialog.theme.titleSmallSize
                 font.weight: Font.DemiBold
                 color: recorder.text.length > 0 ? dialog.theme.onSurface : dialog.theme.bodyMediumColor
                 elide: Text.ElideRight
@@ -116,7 +100,7 @@ T.Popup {
             }
             Accessible.name: text
             font.family: dialog.theme.bodyFamily
-            font.pixelSize: 13
+            font.pixelSize: dialog.theme.noteSize
             color: dialog.theme.error
             wrapMode: Text.Wrap
         }
