@@ -6,7 +6,8 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 harness='dbus-daemon|dbus-run-session|Xvfb|openbox|xcompmgr|gnome-keyring-daemon|at-spi-bus-launcher|at-spi2-registryd|dbusmock'
-snapshot() { pgrep -f "$harness" | sort -n || true; }
+# comm compares lines as text, so the list is sorted as text too.
+snapshot() { pgrep -f "$harness" | sort || true; }
 
 before=$(snapshot)
 "$here/session.sh" bash -c '
