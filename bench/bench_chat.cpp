@@ -8,7 +8,6 @@
 #include "chat_session.h"
 #include "sqlite_database.h"
 #include "storage.h"
-#include "store.h"
 
 #include <QCoroAsyncGenerator>
 #include <QElapsedTimer>
@@ -46,7 +45,7 @@ QCoro::AsyncGenerator<QString> paced(QStringList pieces)
 
 void fillHistory(const QString &path, int count)
 {
-    Store store(path);
+    Storage store(path);
     store.db().write([&] {
         const QDateTime start = QDateTime::currentDateTime().addDays(-1);
         for (int i = 0; i < count; ++i) {

@@ -1,6 +1,6 @@
 #include "app_actions.h"
 
-#include "tray_manager.h"
+#include "tray_service.h"
 
 #include <QQmlEngine>
 
@@ -18,5 +18,5 @@ AppActions *AppActions::create(QQmlEngine *, QJSEngine *)
 
 bool AppActions::quitNeedsMenuEntry()
 {
-    return !SystemTrayManager::hostAvailable();
+    return !TrayService::hostAvailable();
 }

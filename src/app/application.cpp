@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "animation_state.h"
 #include "app_actions.h"
 #include "app_icon.h"
 #include "app_log.h"
@@ -8,7 +7,8 @@
 #include "config_store.h"
 #include "display_session.h"
 #include "fonts.h"
-#include "notification_manager.h"
+#include "notification_service.h"
+#include "pet_animation.h"
 #include "reminder_alerts.h"
 #include "settings_flags.h"
 #include "single_instance.h"
@@ -16,7 +16,7 @@
 #include "store_error.h"
 #include "system_setup.h"
 #include "termination_request.h"
-#include "theme.h"
+#include "theme_provider.h"
 #include "window_service.h"
 
 #include <QApplication>
@@ -117,26 +117,24 @@ QCoro::Task<void> Application::start()
     }
 
     co_await SystemSetup::prepare();
-    co_await SystemNotificationManager::instance().init();
+    co_await NotificationService::instance().init();
     // A click on a notification brings the pet to the front.
-    connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
-            &WindowService::instance(), &WindowService::showAndFocus, Qt::UniqueConnection);
+    connect(&NotificationService::instance(), &NotificationService::activated, &WindowService::instance(),
+            &WindowService::showAndFocus, Qt::UniqueConnection);
 
     // Without a keyring the program stays usable: the flags come from the local
     // store, or read as absent; a keyring that answers again takes them back here.
     const auto onboarding = co_await SettingsFlags::hasCompletedOnboarding();
     const auto dark = co_await SettingsFlags::isDarkMode();
     m_onboardingCompleted = onboarding.value;
-    m_darkMode = dark.value;
     if (onboarding.failed())
         PAWLET_WARN(lcApp) << onboarding.error +
                                   QStringLiteral("; starting with the settings kept in Pawlet's own store, "
                                                  "or the defaults.");
 
     loadBundledFonts();
-    ThemeProvider::instance().setDark(m_darkMode);
+    ThemeProvider::instance().setDark(dark.value);
     createWindow();
-    emit started();
 }
 
 void Application::createWindow()
@@ -172,8 +170,8 @@ void Application::startReminders()
 {
     // The reminder worker starts with the pet window and lives as long as the
     // program; a firing becomes a notification, then the pet's reaction.
-    m_alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
-                                  this);
+    m_alerts =
+        new ReminderAlerts([](bool celebration) { PetAnimation::instance().react(celebration); }, this);
     m_alerts->start();
 }
 

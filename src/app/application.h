@@ -18,14 +18,6 @@ public:
     // The whole program: returns the process's exit status.
     static int run(int argc, char **argv);
 
-    const PetConfig &startupConfig() const { return m_config; }
-    bool onboardingCompleted() const { return m_onboardingCompleted; }
-    bool darkMode() const { return m_darkMode; }
-
-signals:
-    // Start-up finished every step; the program is running.
-    void started();
-
 private:
     QCoro::Task<void> start();
     // True when this is the only Pawlet on this data; otherwise the running one
@@ -45,7 +37,6 @@ private:
     std::optional<QCoro::Task<void>> m_startup;
     PetConfig m_config;
     bool m_onboardingCompleted = false;
-    bool m_darkMode = true;
     SingleInstance *m_instance = nullptr;
     ReminderAlerts *m_alerts = nullptr;
     QQmlApplicationEngine *m_engine = nullptr;

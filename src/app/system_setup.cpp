@@ -1,9 +1,9 @@
 #include "system_setup.h"
 
-#include "hotkey_manager.h"
-#include "notification_manager.h"
-#include "startup_manager.h"
-#include "tray_manager.h"
+#include "hotkey_service.h"
+#include "launch_at_startup.h"
+#include "notification_service.h"
+#include "tray_service.h"
 #include "window_service.h"
 
 #include <QPointer>
@@ -11,15 +11,15 @@
 
 QCoro::Task<void> SystemSetup::prepare()
 {
-    SystemStartupManager::init();
-    co_await SystemHotkeyManager::instance().init();
+    LaunchAtStartup::init();
+    co_await HotkeyService::instance().init();
 }
 
 void SystemSetup::attach(QQuickWindow *quickWindow, std::function<void()> exitCompletely)
 {
     WindowService &service = WindowService::instance();
     const QPointer<QQuickWindow> window(quickWindow);
-    SystemHotkeyManager::instance().setPetWindow({
+    HotkeyService::instance().setPetWindow({
         .isVisible = [window] { return window && window->isVisible(); },
         .isFocused = [window] { return window && window->isActive(); },
         .hide = [&service] { service.hide(); },
@@ -31,13 +31,13 @@ void SystemSetup::attach(QQuickWindow *quickWindow, std::function<void()> exitCo
                 QMetaObject::invokeMethod(window, "openChat");
             },
     });
-    SystemTrayManager &tray = SystemTrayManager::instance();
-    QObject::connect(&tray, &SystemTrayManager::showRequested, &service, &WindowService::showAndFocus);
-    QObject::connect(&tray, &SystemTrayManager::exitRequested, quickWindow, std::move(exitCompletely));
+    TrayService &tray = TrayService::instance();
+    QObject::connect(&tray, &TrayService::showRequested, &service, &WindowService::showAndFocus);
+    QObject::connect(&tray, &TrayService::exitRequested, quickWindow, std::move(exitCompletely));
 }
 
 void SystemSetup::showTray()
 {
-    SystemTrayManager::instance().init();
-    SystemNotificationManager::instance().useTrayIcon(SystemTrayManager::instance().icon());
+    TrayService::instance().init();
+    NotificationService::instance().useTrayIcon(TrayService::instance().icon());
 }

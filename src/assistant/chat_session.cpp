@@ -15,7 +15,7 @@ ChatSession &ChatSession::instance()
 {
     static ChatSession *session = [] {
         auto *s = new ChatSession([](QList<AiHistoryEntry> history, QString imagePath) {
-            return AiApiService::streamChat(std::move(history), std::move(imagePath));
+            return GeminiChat::streamChat(std::move(history), std::move(imagePath));
         });
         auto *connectivity = new Connectivity(s);
         s->setOnline(connectivity->online());

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "answer_writer.h"
-#include "api_service.h"
 #include "chat_message_model.h"
+#include "gemini_chat.h"
 
 #include <QCoroAsyncGenerator>
 #include <QObject>
@@ -39,7 +39,7 @@ class ChatSession : public QObject
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
 public:
     // Yields the answer to the conversation (most recent last) and an optional
-    // screenshot, as AiApiService::streamChat does.
+    // screenshot, as GeminiChat::streamChat does.
     using AnswerStream = std::function<QCoro::AsyncGenerator<QString>(QList<AiHistoryEntry>, QString)>;
 
     // The program's session: Gemini answers, connectivity from the desktop.

@@ -94,12 +94,6 @@ void WindowService::moveProgrammatically(const QPoint &position)
     m_window->setPosition(position);
 }
 
-void WindowService::resize(int width, int height)
-{
-    if (m_window)
-        m_window->resize(width, height);
-}
-
 void WindowService::growForFlow(int width, int height)
 {
     if (!m_window)
@@ -205,7 +199,5 @@ void WindowService::storePosition()
     } catch (const StoreError &error) {
         // The pet stays where the user put it; only remembering it failed.
         PAWLET_WARN(lcPet) << error.message();
-        return;
     }
-    emit positionStored(position);
 }

@@ -1,13 +1,13 @@
 #include "reminder_alerts.h"
 
+#include "notification_service.h"
 #include "reminders_log.h"
-#include "notification_manager.h"
 
 ReminderAlerts::ReminderAlerts(React react, QObject *parent)
     : ReminderAlerts(
           [](const QString &title, const QString &body) {
               // Not awaited: the pet reacts whatever becomes of the notification.
-              SystemNotificationManager::instance().showNotification(title, body);
+              NotificationService::instance().showNotification(title, body);
           },
           std::move(react), parent)
 {

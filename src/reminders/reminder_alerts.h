@@ -15,7 +15,7 @@ public:
     using Notify = std::function<void(const QString &title, const QString &body)>;
     using React = std::function<void(bool celebration)>;
 
-    // Notifications go to SystemNotificationManager.
+    // Notifications go to NotificationService.
     explicit ReminderAlerts(React react, QObject *parent = nullptr);
     ReminderAlerts(Notify notify, React react, QObject *parent = nullptr);
 

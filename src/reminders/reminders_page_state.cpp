@@ -54,16 +54,16 @@ QString RemindersPageState::formatDateTime(const QDateTime &moment, const QDateT
 QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours)
 {
     switch (type) {
-    case RecurrenceType::once:
+    case RecurrenceType::Once:
         return tr("Once");
-    case RecurrenceType::everyNHours:
+    case RecurrenceType::EveryNHours:
         return tr("Every %1 hour(s)")
             .arg(intervalHours ? QString::number(*intervalHours) : QStringLiteral("?"));
-    case RecurrenceType::daily:
+    case RecurrenceType::Daily:
         return tr("Daily");
-    case RecurrenceType::weekly:
+    case RecurrenceType::Weekly:
         return tr("Weekly");
-    case RecurrenceType::yearlyBirthday:
+    case RecurrenceType::YearlyBirthday:
         return tr("Yearly (Birthday)");
     }
     Q_UNREACHABLE();
@@ -119,7 +119,7 @@ void RemindersPageState::setHoursText(const QString &text)
 
 void RemindersPageState::setRecurrenceIndex(int index)
 {
-    if (index < 0 || index > int(RecurrenceType::yearlyBirthday))
+    if (index < 0 || index > int(RecurrenceType::YearlyBirthday))
         return;
     m_recurrence = RecurrenceType(index);
     emit draftChanged();
@@ -130,7 +130,7 @@ void RemindersPageState::setBirthday(bool on)
     m_birthday = on;
     // Unticking leaves the chosen repeat as it is.
     if (on)
-        m_recurrence = RecurrenceType::yearlyBirthday;
+        m_recurrence = RecurrenceType::YearlyBirthday;
     emit draftChanged();
 }
 
@@ -153,7 +153,7 @@ void RemindersPageState::resetDraft()
 {
     m_draftTitle.clear();
     m_hoursText = QStringLiteral("2");
-    m_recurrence = RecurrenceType::once;
+    m_recurrence = RecurrenceType::Once;
     m_birthday = false;
     m_chosen = defaultMoment(now());
     emit draftChanged();
@@ -238,7 +238,7 @@ bool RemindersPageState::save()
     Reminder reminder;
     reminder.title = title;
     reminder.time = m_chosen.toUTC();
-    reminder.recurrence = m_birthday ? RecurrenceType::yearlyBirthday : m_recurrence;
+    reminder.recurrence = m_birthday ? RecurrenceType::YearlyBirthday : m_recurrence;
     if (repeatsHourly())
         reminder.intervalHours = hours;
     reminder.isBirthday = m_birthday;

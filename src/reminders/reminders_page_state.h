@@ -77,12 +77,11 @@ public:
     bool birthday() const { return m_birthday; }
     void setBirthday(bool on);
     QDateTime chosen() const { return m_chosen; }
-    QDate chosenDate() const { return m_chosen.date(); }
     int chosenHour() const { return m_chosen.time().hour(); }
     int chosenMinute() const { return m_chosen.time().minute(); }
     QString chosenDateText() const;
     QString chosenTimeText() const;
-    bool hoursFieldShown() const { return m_recurrence == RecurrenceType::everyNHours; }
+    bool hoursFieldShown() const { return m_recurrence == RecurrenceType::EveryNHours; }
     bool chosenInPast() const { return isPast(m_chosen, now()); }
     QString hoursError() const;
     QDate firstPickableDate() const { return now().toLocalTime().date(); }
@@ -107,7 +106,7 @@ public:
     // Sets the dialog's values back to their first state.
     Q_INVOKABLE void resetDraft();
     // A picked date keeps the chosen hour and minute.
-    Q_INVOKABLE void pickDate(const QDate &date);
+    void pickDate(const QDate &date);
     // The same from the picker's grid; `month` counts from 1.
     Q_INVOKABLE void pickDay(int year, int month, int day) { pickDate(QDate(year, month, day)); }
     // A picked time keeps the chosen date.
@@ -131,13 +130,13 @@ private:
     QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
     template<class Write> bool write(Write &&change);
     // The hours count only when the reminder is saved to repeat every N hours.
-    bool repeatsHourly() const { return !m_birthday && m_recurrence == RecurrenceType::everyNHours; }
+    bool repeatsHourly() const { return !m_birthday && m_recurrence == RecurrenceType::EveryNHours; }
 
     QList<Reminder> m_reminders;
     ReminderListModel *m_model;
     QString m_draftTitle;
     QString m_hoursText;
-    RecurrenceType m_recurrence = RecurrenceType::once;
+    RecurrenceType m_recurrence = RecurrenceType::Once;
     bool m_birthday = false;
     QDateTime m_chosen;
     std::function<QDateTime()> m_now;

@@ -3,7 +3,7 @@
 #include "config_store.h"
 #include "settings_flags.h"
 #include "store_error.h"
-#include "theme.h"
+#include "theme_provider.h"
 
 #include <QCoroTask>
 

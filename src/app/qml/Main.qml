@@ -63,8 +63,8 @@ Window {
                 ChatPage {
                     // The pet talks while its chat is open, and stops when it
                     // closes, even with an answer still streaming.
-                    Component.onCompleted: PetAnimationController.setTalking()
-                    Component.onDestruction: PetAnimationController.setIdle()
+                    Component.onCompleted: PetAnimation.setTalking()
+                    Component.onDestruction: PetAnimation.setIdle()
                     onBackRequested: stack.pop(StackView.Immediate)
                 }
             }
