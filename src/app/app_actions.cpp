@@ -1,19 +1,11 @@
 #include "app_actions.h"
 
+#include "app_owned.h"
 #include "tray_service.h"
-
-#include <QQmlEngine>
-
-AppActions &AppActions::instance()
-{
-    static AppActions actions;
-    return actions;
-}
 
 AppActions *AppActions::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<AppActions>::forQml();
 }
 
 bool AppActions::quitNeedsMenuEntry()

@@ -1,5 +1,6 @@
 #include "system_setup.h"
 
+#include "app_actions.h"
 #include "hotkey_service.h"
 #include "launch_at_startup.h"
 #include "notification_service.h"
@@ -9,35 +10,33 @@
 #include <QPointer>
 #include <QQuickWindow>
 
-QCoro::Task<void> SystemSetup::prepare()
+QCoro::Task<void> SystemSetup::prepare(HotkeyService &hotkeys)
 {
     LaunchAtStartup::init();
-    co_await HotkeyService::instance().init();
+    co_await hotkeys.init();
 }
 
-void SystemSetup::attach(QQuickWindow *quickWindow, std::function<void()> exitCompletely)
+void SystemSetup::attach(QQuickWindow *quickWindow, WindowService &service, HotkeyService &hotkeys,
+                         TrayService &tray, AppActions &actions, std::function<void()> exitCompletely)
 {
-    WindowService &service = WindowService::instance();
     const QPointer<QQuickWindow> window(quickWindow);
-    HotkeyService::instance().setPetWindow({
+    hotkeys.setPetWindow({
         .isVisible = [window] { return window && window->isVisible(); },
         .isFocused = [window] { return window && window->isActive(); },
         .hide = [&service] { service.hide(); },
         .showAndFocus = [&service] { service.showAndFocus(); },
         .openChat =
-            [&service, window] {
+            [&service, &actions] {
                 service.showAndFocus();
-                // Main.qml opens the chat over the pet, unless another page is open.
-                QMetaObject::invokeMethod(window, "openChat");
+                emit actions.chatRequested();
             },
     });
-    TrayService &tray = TrayService::instance();
     QObject::connect(&tray, &TrayService::showRequested, &service, &WindowService::showAndFocus);
     QObject::connect(&tray, &TrayService::exitRequested, quickWindow, std::move(exitCompletely));
 }
 
-void SystemSetup::showTray()
+void SystemSetup::showTray(TrayService &tray, NotificationService &notifications)
 {
-    TrayService::instance().init();
-    NotificationService::instance().useTrayIcon(TrayService::instance().icon());
+    tray.init();
+    notifications.useTrayIcon(tray.icon());
 }

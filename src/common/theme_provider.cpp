@@ -1,5 +1,6 @@
 #include "theme_provider.h"
 
+#include "app_owned.h"
 #include "app_theme.h"
 
 #include <QGuiApplication>
@@ -8,16 +9,9 @@
 
 ThemeProvider::ThemeProvider() : m_theme(AppTheme::darkTheme()) {}
 
-ThemeProvider &ThemeProvider::instance()
-{
-    static ThemeProvider provider;
-    return provider;
-}
-
 ThemeProvider *ThemeProvider::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<ThemeProvider>::forQml();
 }
 
 void ThemeProvider::setDark(bool dark)

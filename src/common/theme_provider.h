@@ -18,7 +18,8 @@ class ThemeProvider : public QObject
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(ThemeData theme READ theme NOTIFY changed)
 public:
-    static ThemeProvider &instance();
+    // The application owns the one QML sees (AppOwned).
+    ThemeProvider();
     static ThemeProvider *create(QQmlEngine *, QJSEngine *);
 
     bool dark() const { return m_theme.dark; }
@@ -29,6 +30,5 @@ signals:
     void changed();
 
 private:
-    ThemeProvider();
     ThemeData m_theme;
 };

@@ -1,19 +1,13 @@
 #include "pet_animation.h"
 
+#include "app_owned.h"
+
 #include <QQmlEngine>
 #include <QTimer>
 
-PetAnimation &PetAnimation::instance()
-{
-    static PetAnimation controller;
-    return controller;
-}
-
 PetAnimation *PetAnimation::create(QQmlEngine *, QJSEngine *)
 {
-    // Owned by C++: QML must not delete the process-wide instance.
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<PetAnimation>::forQml();
 }
 
 void PetAnimation::react(bool celebration, std::chrono::milliseconds duration)

@@ -25,7 +25,8 @@ public:
     };
     Q_ENUM(State)
 
-    static PetAnimation &instance();
+    // The application owns the one QML and the pet window follow (AppOwned).
+    PetAnimation() = default;
     static PetAnimation *create(QQmlEngine *, QJSEngine *);
 
     State animationState() const { return m_state; }
@@ -43,7 +44,6 @@ signals:
     void reactionEnded();
 
 private:
-    PetAnimation() = default;
     void set(State state);
 
     State m_state = State::Idle;

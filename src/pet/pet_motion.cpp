@@ -1,5 +1,7 @@
 #include "pet_motion.h"
 
+#include "app_owned.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -76,7 +78,7 @@ PetMotion::PetMotion(QObject *parent) : QObject(parent)
     m_timer.setInterval(frameIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PetMotion::tick);
-    connect(&PetAnimation::instance(), &PetAnimation::animationStateChanged, this, &PetMotion::tick);
+    connect(&AppOwned<PetAnimation>::get(), &PetAnimation::animationStateChanged, this, &PetMotion::tick);
 }
 
 void PetMotion::setRunning(bool running)
@@ -94,7 +96,7 @@ void PetMotion::setRunning(bool running)
 
 void PetMotion::tick()
 {
-    update(m_clock.elapsed(), PetAnimation::instance().animationState());
+    update(m_clock.elapsed(), AppOwned<PetAnimation>::get().animationState());
 }
 
 void PetMotion::update(qint64 elapsedMs, PetAnimation::State state)

@@ -1,11 +1,12 @@
 #include "window_service.h"
 
+#include "app_owned.h"
 #include "config_store.h"
 #include "pet_log.h"
-#include "store_error.h"
 #include "pet_window_state.h"
-#include "window_placement.h"
+#include "store_error.h"
 #include "window_hints.h"
+#include "window_placement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -33,16 +34,9 @@ WindowService::WindowService()
     connect(&m_restTimer, &QTimer::timeout, this, &WindowService::storePosition);
 }
 
-WindowService &WindowService::instance()
-{
-    static WindowService service;
-    return service;
-}
-
 WindowService *WindowService::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<WindowService>::forQml();
 }
 
 void WindowService::attach(QQuickWindow *window)

@@ -22,7 +22,8 @@ class WindowService : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool closePrevented READ closePrevented WRITE setClosePrevented NOTIFY closePreventedChanged)
 public:
-    static WindowService &instance();
+    // The application owns the one QML drives (AppOwned).
+    WindowService();
     static WindowService *create(QQmlEngine *, QJSEngine *);
 
     void attach(QQuickWindow *window);
@@ -63,7 +64,6 @@ signals:
     void closePreventedChanged();
 
 private:
-    WindowService();
     void onMoved();
     void storePosition();
     // Stores a place still waiting for the window to come to rest.

@@ -5,14 +5,6 @@
 
 #include <QUuid>
 
-NotificationService &NotificationService::instance()
-{
-    // Never destroyed: it stays subscribed to the session bus, which goes away
-    // during the application's own teardown.
-    static auto *manager = new NotificationService;
-    return *manager;
-}
-
 NotificationService::NotificationService() : m_service(Notifications::create())
 {
     connect(m_service.get(), &Notifications::activated, this, &NotificationService::activated);

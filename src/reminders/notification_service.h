@@ -7,14 +7,15 @@
 class Notifications;
 class QSystemTrayIcon;
 
-// Desktop notifications of the whole program, one instance per process. Reminders
+// Desktop notifications of the whole program, owned by the application. Reminders
 // are its only sender; a click on any notification asks for the pet to come to
 // the front (`activated`, which the pet window answers by showing and focusing).
 class NotificationService : public QObject
 {
     Q_OBJECT
 public:
-    static NotificationService &instance();
+    NotificationService();
+    ~NotificationService() override;
 
     // Prepares the desktop's notification service for Pawlet. Start-up awaits it.
     QCoro::Task<void> init();
@@ -29,9 +30,6 @@ signals:
     void activated();
 
 private:
-    NotificationService();
-    ~NotificationService() override;
-
     std::unique_ptr<Notifications> m_service;
     bool m_initialised = false;
 };

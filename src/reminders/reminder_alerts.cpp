@@ -3,11 +3,11 @@
 #include "notification_service.h"
 #include "reminders_log.h"
 
-ReminderAlerts::ReminderAlerts(React react, QObject *parent)
+ReminderAlerts::ReminderAlerts(NotificationService &notifications, React react, QObject *parent)
     : ReminderAlerts(
-          [](const QString &title, const QString &body) {
+          [&notifications](const QString &title, const QString &body) {
               // Not awaited: the pet reacts whatever becomes of the notification.
-              NotificationService::instance().showNotification(title, body);
+              notifications.showNotification(title, body);
           },
           std::move(react), parent)
 {

@@ -1,5 +1,6 @@
 #include "hotkey_section_state.h"
 
+#include "app_owned.h"
 #include "hotkey_recorder.h"
 #include "hotkey_service.h"
 #include "hotkey_text.h"
@@ -9,24 +10,24 @@
 
 HotkeySectionState::HotkeySectionState(QObject *parent) : QObject(parent)
 {
-    connect(&HotkeyService::instance(), &HotkeyService::changed, this, &HotkeySectionState::changed);
+    connect(&AppOwned<HotkeyService>::get(), &HotkeyService::changed, this, &HotkeySectionState::changed);
 }
 
 HotkeySectionState::~HotkeySectionState()
 {
     if (m_recording)
-        HotkeyService::instance().setSuspended(false);
+        AppOwned<HotkeyService>::get().setSuspended(false);
 }
 
 QString HotkeySectionState::keyText() const
 {
-    const std::optional<Hotkey> &current = HotkeyService::instance().currentHotkey();
+    const std::optional<Hotkey> &current = AppOwned<HotkeyService>::get().currentHotkey();
     return current ? formatHotkey(current->keyCode, current->modifiers) : formatHotkey({}, {});
 }
 
 HotkeySectionState::Status HotkeySectionState::status() const
 {
-    switch (HotkeyService::instance().registration()) {
+    switch (AppOwned<HotkeyService>::get().registration()) {
     case GlobalHotkey::Outcome::Registered:
         return Status::Registered;
     case GlobalHotkey::Outcome::Taken:
@@ -49,7 +50,7 @@ void HotkeySectionState::save(HotkeyRecorder *recorder)
     QPointer<HotkeySectionState> self(this);
     auto task = [](Hotkey hotkey, QPointer<HotkeySectionState> self) -> QCoro::Task<void> {
         try {
-            co_await HotkeyService::instance().updateHotkey(hotkey);
+            co_await AppOwned<HotkeyService>::get().updateHotkey(hotkey);
         } catch (const StoreError &error) {
             if (self)
                 emit self->errorOccurred(tr("Pawlet could not save the shortcut: %1").arg(error.message()));
@@ -64,5 +65,5 @@ void HotkeySectionState::save(HotkeyRecorder *recorder)
 void HotkeySectionState::setRecording(bool recording)
 {
     m_recording = recording;
-    HotkeyService::instance().setSuspended(recording);
+    AppOwned<HotkeyService>::get().setSuspended(recording);
 }

@@ -13,12 +13,6 @@ HotkeyService::Action HotkeyService::actionFor(const QString &mode, bool visible
     return Action::OpenChat;
 }
 
-HotkeyService &HotkeyService::instance()
-{
-    static HotkeyService manager(GlobalHotkey::create());
-    return manager;
-}
-
 HotkeyService::HotkeyService(std::unique_ptr<GlobalHotkey> service, QObject *parent)
     : QObject(parent), m_service(std::move(service))
 {

@@ -40,8 +40,8 @@ public:
     // other forward; every other mode opens the chat.
     static Action actionFor(const QString &mode, bool visible, bool focused);
 
-    // The program's manager, on the session's own hotkey service.
-    static HotkeyService &instance();
+    // The application's is on the session's own GlobalHotkey::create(), and the
+    // settings row reaches it through AppOwned.
     explicit HotkeyService(std::unique_ptr<GlobalHotkey> service, QObject *parent = nullptr);
     ~HotkeyService() override;
 

@@ -7,12 +7,6 @@
 #include <QSystemTrayIcon>
 #include <utility>
 
-TrayService &TrayService::instance()
-{
-    static TrayService manager;
-    return manager;
-}
-
 TrayService::TrayService() = default;
 
 TrayService::~TrayService() = default;

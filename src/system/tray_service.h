@@ -12,7 +12,7 @@ class TrayService : public QObject
 {
     Q_OBJECT
 public:
-    static TrayService &instance();
+    TrayService();
     ~TrayService() override;
 
     // Shows the icon; a second call does nothing. Without a tray host the icon
@@ -30,10 +30,8 @@ signals:
     void exitRequested();
 
 private:
-    TrayService();
-
-    // Widgets: they must go before the application object does, not with this
-    // process-wide instance.
+    // Widgets: they must go before the application object does, so they are let
+    // go on `aboutToQuit` whoever owns this service.
     QSystemTrayIcon *m_icon = nullptr;
     QMenu *m_menu = nullptr;
 };

@@ -19,12 +19,14 @@ private slots:
             QFAIL("needs an empty private bus: run it through ./scripts/test");
 
         // The real notification manager, and the pet's reaction as the program wires it.
-        ReminderAlerts alerts([](bool celebration) { PetAnimation::instance().react(celebration); });
+        NotificationService notifications;
+        PetAnimation pet;
+        ReminderAlerts alerts(notifications, [&pet](bool celebration) { pet.react(celebration); });
         bool lost = false;
         QStringList lines;
         {
             StdoutCapture log;
-            QCoro::waitFor(NotificationService::instance().init());
+            QCoro::waitFor(notifications.init());
             alerts.handleFired(QStringLiteral("Stand up"), false);
             lost = QTest::qWaitFor([&] {
                 return !log.lines()
@@ -35,7 +37,7 @@ private slots:
         }
         QVERIFY2(lost, qPrintable(lines.join(u'\n')));
         QCOMPARE(lines.first(), QStringLiteral("Notification request received"));
-        QCOMPARE(PetAnimation::instance().animationState(), PetAnimation::State::Alert);
+        QCOMPARE(pet.animationState(), PetAnimation::State::Alert);
     }
 };
 

@@ -148,6 +148,10 @@ class TestNotifications : public QObject
 {
     Q_OBJECT
 
+    // The program's notifications, one for the whole run as in the program.
+    NotificationService m_notifications;
+    PetAnimation m_pet;
+
 private slots:
     void initTestCase()
     {
@@ -174,8 +178,8 @@ private slots:
             ReminderStore(page.db()).put(plain);
         }
 
-        QSignalSpy petStates(&PetAnimation::instance(), &PetAnimation::animationStateChanged);
-        ReminderAlerts alerts([](bool celebration) { PetAnimation::instance().react(celebration); });
+        QSignalSpy petStates(&m_pet, &PetAnimation::animationStateChanged);
+        ReminderAlerts alerts(m_notifications, [this](bool celebration) { m_pet.react(celebration); });
         alerts.start({temp.path(), {}, std::chrono::milliseconds(20)});
         QSignalSpy checks(alerts.scheduler(), &ReminderScheduler::checked);
         QTRY_COMPARE(callsMarked(marker).size(), 2);
@@ -251,7 +255,7 @@ private slots:
 
     void clickOnOurNotificationAsksForThePet()
     {
-        auto &manager = NotificationService::instance();
+        auto &manager = m_notifications;
         QSignalSpy activated(&manager, &NotificationService::activated);
         ClickListener listener;
         const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);

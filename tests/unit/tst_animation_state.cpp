@@ -1,3 +1,4 @@
+#include "app_owned.h"
 #include "pet_animation.h"
 
 #include <QSignalSpy>
@@ -10,7 +11,9 @@ class TestAnimationState : public QObject
 private slots:
     void listenersHearOnlyRealChanges()
     {
-        auto &controller = PetAnimation::instance();
+        PetAnimation controller;
+        // QML's singleton is the one the application holds.
+        const AppOwned<PetAnimation>::Hold held(controller);
         QCOMPARE(&controller, PetAnimation::create(nullptr, nullptr));
         QCOMPARE(controller.animationState(), PetAnimation::State::Idle);
         QSignalSpy changes(&controller, &PetAnimation::animationStateChanged);
@@ -45,8 +48,7 @@ private slots:
         QFETCH(bool, chatOpensMeanwhile);
         QFETCH(PetAnimation::State, afterwards);
 
-        auto &pet = PetAnimation::instance();
-        pet.setIdle();
+        PetAnimation pet;
         QSignalSpy ended(&pet, &PetAnimation::reactionEnded);
         pet.react(celebration, std::chrono::milliseconds(0));
         QCOMPARE(pet.animationState(), PetAnimation::State::Alert);

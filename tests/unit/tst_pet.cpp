@@ -1,6 +1,8 @@
 // The pet window's rules: the motion curves, where the window may go, and which
 // avatar a stored path gives.
+#include "app_owned.h"
 #include "avatar_choice.h"
+#include "pet_animation.h"
 #include "pet_motion.h"
 #include "pet_window_state.h"
 #include "window_placement.h"
@@ -56,6 +58,9 @@ private slots:
 
     void stateChoosesTheMotion()
     {
+        // The motion follows the application's animation state.
+        PetAnimation animation;
+        const AppOwned<PetAnimation>::Hold held(animation);
         PetMotion motion;
         QSignalSpy moved(&motion, &PetMotion::moved);
         motion.update(1500, PetAnimation::State::Idle);

@@ -20,9 +20,12 @@ Window {
 
     // The hotkey's "Open AI Chat": the chat opens over the pet; a page the user
     // has open (the chat itself, the menu, the settings) is left as it is.
-    function openChat() {
-        if (stack.depth === 1)
-            stack.get(0).openChat()
+    Connections {
+        target: AppActions
+        function onChatRequested() {
+            if (stack.depth === 1)
+                stack.get(0).openChat()
+        }
     }
 
     onClosing: close => {

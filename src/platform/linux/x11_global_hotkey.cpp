@@ -32,7 +32,7 @@ X11GlobalHotkey::X11GlobalHotkey(xcb_connection_t *connection)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
     // The connection closes with the application object, perhaps before this
-    // (process-wide) service goes: let go while it is still open.
+    // service goes: let go while it is still open.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &X11GlobalHotkey::ungrab);
 }
 
