@@ -102,7 +102,7 @@ int runCase(int history, bool markdown)
     const QStringList pieces = markdown ? markdownPieces() : plainPieces();
     ChatSession session([pieces](QList<AiHistoryEntry>, QString) { return paced(pieces); });
     session.setOnline(true);
-    ThemeProvider theme;
+    ThemeProvider theme(nullptr);
     const AppOwned<ChatSession>::Hold sessionHeld(session);
     const AppOwned<ThemeProvider>::Hold themeHeld(theme);
 

@@ -16,7 +16,9 @@ class AppActions : public QObject
     QML_SINGLETON
 public:
     // The application owns the one QML sees (AppOwned).
-    AppActions() = default;
+    // No default constructor: Qt 6.4 would make QML a singleton of its own with
+    // it instead of asking create() for the application's.
+    explicit AppActions(QObject *parent) : QObject(parent) {}
     static AppActions *create(QQmlEngine *, QJSEngine *);
 
     // True when the desktop shows no tray icons, so the tray's "Exit completely"

@@ -56,10 +56,10 @@ private:
     // the ones it uses. They live exactly as long as the application object,
     // inside the QApplication's lifetime (the tray's widgets and the hotkey's X
     // connection need it).
-    AppActions m_actions;
-    ThemeProvider m_theme;
-    PetAnimation m_petAnimation;
-    WindowService m_window;
+    AppActions m_actions{nullptr};
+    ThemeProvider m_theme{nullptr};
+    PetAnimation m_petAnimation{nullptr};
+    WindowService m_window{nullptr};
     NotificationService m_notifications;
     TrayService m_tray;
     HotkeyService m_hotkeys;

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QQmlEngine>
 
-ThemeProvider::ThemeProvider() : m_theme(AppTheme::darkTheme()) {}
+ThemeProvider::ThemeProvider(QObject *parent) : QObject(parent), m_theme(AppTheme::darkTheme()) {}
 
 ThemeProvider *ThemeProvider::create(QQmlEngine *, QJSEngine *)
 {

@@ -19,7 +19,9 @@ class ThemeProvider : public QObject
     Q_PROPERTY(ThemeData theme READ theme NOTIFY changed)
 public:
     // The application owns the one QML sees (AppOwned).
-    ThemeProvider();
+    // No default constructor: Qt 6.4 would make QML a singleton of its own with
+    // it instead of asking create() for the application's.
+    explicit ThemeProvider(QObject *parent);
     static ThemeProvider *create(QQmlEngine *, QJSEngine *);
 
     bool dark() const { return m_theme.dark; }

@@ -26,7 +26,9 @@ public:
     Q_ENUM(State)
 
     // The application owns the one QML and the pet window follow (AppOwned).
-    PetAnimation() = default;
+    // No default constructor: Qt 6.4 would make QML a singleton of its own with
+    // it instead of asking create() for the application's.
+    explicit PetAnimation(QObject *parent) : QObject(parent) {}
     static PetAnimation *create(QQmlEngine *, QJSEngine *);
 
     State animationState() const { return m_state; }

@@ -26,7 +26,7 @@ QList<QRect> screenAreas()
 
 } // namespace
 
-WindowService::WindowService()
+WindowService::WindowService(QObject *parent) : QObject(parent)
 {
     // A drag reports many moves; the place is stored once the window is at rest.
     m_restTimer.setSingleShot(true);

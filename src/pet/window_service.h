@@ -23,7 +23,9 @@ class WindowService : public QObject
     Q_PROPERTY(bool closePrevented READ closePrevented WRITE setClosePrevented NOTIFY closePreventedChanged)
 public:
     // The application owns the one QML drives (AppOwned).
-    WindowService();
+    // No default constructor: Qt 6.4 would make QML a singleton of its own with
+    // it instead of asking create() for the application's.
+    explicit WindowService(QObject *parent);
     static WindowService *create(QQmlEngine *, QJSEngine *);
 
     void attach(QQuickWindow *window);

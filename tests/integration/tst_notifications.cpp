@@ -150,7 +150,7 @@ class TestNotifications : public QObject
 
     // The program's notifications, one for the whole run as in the program.
     NotificationService m_notifications;
-    PetAnimation m_pet;
+    PetAnimation m_pet{nullptr};
 
 private slots:
     void initTestCase()

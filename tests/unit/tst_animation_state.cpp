@@ -11,7 +11,7 @@ class TestAnimationState : public QObject
 private slots:
     void listenersHearOnlyRealChanges()
     {
-        PetAnimation controller;
+        PetAnimation controller(nullptr);
         // QML's singleton is the one the application holds.
         const AppOwned<PetAnimation>::Hold held(controller);
         QCOMPARE(&controller, PetAnimation::create(nullptr, nullptr));
@@ -48,7 +48,7 @@ private slots:
         QFETCH(bool, chatOpensMeanwhile);
         QFETCH(PetAnimation::State, afterwards);
 
-        PetAnimation pet;
+        PetAnimation pet(nullptr);
         QSignalSpy ended(&pet, &PetAnimation::reactionEnded);
         pet.react(celebration, std::chrono::milliseconds(0));
         QCOMPARE(pet.animationState(), PetAnimation::State::Alert);

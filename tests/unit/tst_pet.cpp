@@ -59,7 +59,7 @@ private slots:
     void stateChoosesTheMotion()
     {
         // The motion follows the application's animation state.
-        PetAnimation animation;
+        PetAnimation animation(nullptr);
         const AppOwned<PetAnimation>::Hold held(animation);
         PetMotion motion;
         QSignalSpy moved(&motion, &PetMotion::moved);

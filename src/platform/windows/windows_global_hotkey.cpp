@@ -66,7 +66,7 @@ QCoro::Task<void> WindowsGlobalHotkey::unregisterAll()
 void WindowsGlobalHotkey::release()
 {
     if (m_registered)
-        UnregisterHotkey(nullptr, hotkeyId);
+        UnregisterHotKey(nullptr, hotkeyId);
     m_registered = false;
 }
 
