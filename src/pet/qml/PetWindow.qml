@@ -85,12 +85,9 @@ Item {
             // The menu lives for the whole flow, settings page included.
             active: menuDialog.inFlow
             sourceComponent: page.menuPage
-            onLoaded: menuDialog.menu = item
         }
-        // The menu page, as the type whose signals the dialog follows. Set when
-        // it loads rather than bound: a binding here is compiled ahead of time
-        // and re-run while the engine tears the window down, which crashed at exit.
-        property PetMenuPage menu: null
+        // The menu page, as the type whose signals the dialog follows.
+        readonly property PetMenuPage menu: menuLoader.item
         Connections {
             target: menuDialog.menu
             function onCloseRequested() { menuDialog.close() }
