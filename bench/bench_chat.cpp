@@ -1,14 +1,15 @@
 // The chat page under load, drawn for real (offscreen, software renderer) from
 // the program's own QML: how much a streamed piece costs with a short and a long
 // history, how a long Markdown answer streams, and how fast a 10,000-message
-// history opens. Each case runs in a child process of its own so the process-wide
-// chat session starts fresh.
+// history opens. Each case runs in a child process of its own so the chat
+// session and the QML engine start fresh.
+#include "app_owned.h"
 #include "bench_timer.h"
 #include "chat_message.h"
 #include "chat_session.h"
 #include "sqlite_database.h"
 #include "storage.h"
-#include "store.h"
+#include "theme_provider.h"
 
 #include <QCoroAsyncGenerator>
 #include <QElapsedTimer>
@@ -46,7 +47,7 @@ QCoro::AsyncGenerator<QString> paced(QStringList pieces)
 
 void fillHistory(const QString &path, int count)
 {
-    Store store(path);
+    Storage store(path);
     store.db().write([&] {
         const QDateTime start = QDateTime::currentDateTime().addDays(-1);
         for (int i = 0; i < count; ++i) {
@@ -97,10 +98,13 @@ int runCase(int history, bool markdown)
     fillHistory(path, history);
     Storage::initAt(path);
 
-    ChatSession &session = ChatSession::instance();
-    session.setOnline(true);
+    // The page's singletons, held as the application holds its own.
     const QStringList pieces = markdown ? markdownPieces() : plainPieces();
-    session.setAnswers([pieces](QList<AiHistoryEntry>, QString) { return paced(pieces); });
+    ChatSession session([pieces](QList<AiHistoryEntry>, QString) { return paced(pieces); });
+    session.setOnline(true);
+    ThemeProvider theme(nullptr);
+    const AppOwned<ChatSession>::Hold sessionHeld(session);
+    const AppOwned<ThemeProvider>::Hold themeHeld(theme);
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/"));

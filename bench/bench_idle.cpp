@@ -6,10 +6,9 @@
 // a bare Qt Quick window bobbing a rectangle at 60 fps, the same window still,
 // and oneko. Needs the test session's keyring (scripts/bench provides it).
 #include "bench_timer.h"
+#include "config_store.h"
 #include "desktop_session.h"
 #include "storage.h"
-#include "store.h"
-#include "config_store.h"
 
 #include <QCoreApplication>
 #include <QDir>

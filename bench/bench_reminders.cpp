@@ -3,7 +3,7 @@
 // a few that fire (each firing is one fsync'd write of its own).
 #include "bench_timer.h"
 #include "reminder_worker.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ constexpr int reminderCount = 10'000;
 
 // Recurring reminders that fired an hour ago, so the query returns them all and
 // each one goes through the due decision; `due` one-time ones fire at every check.
-void fill(Store &store, const QDateTime &now, int due)
+void fill(Storage &store, const QDateTime &now, int due)
 {
     store.db().write([&] {
         for (int i = 0; i < reminderCount; ++i) {
@@ -39,7 +39,7 @@ void fill(Store &store, const QDateTime &now, int due)
 }
 
 // The firings are undone between checks, outside the timed part.
-void rearm(Store &store, int due)
+void rearm(Storage &store, int due)
 {
     store.db().write([&] {
         SqliteStatement(store.db(),
@@ -52,7 +52,7 @@ void rearm(Store &store, int due)
 // Median time of one check on the worker thread, in microseconds.
 double timeChecks(const QString &path, int due)
 {
-    Store page(path);
+    Storage page(path);
     const QDateTime now = QDateTime::currentDateTime();
     QThread thread;
     auto *worker = new ReminderWorker({path, [now] { return now; }});
@@ -90,9 +90,9 @@ int main(int argc, char **argv)
     const QString quiet = dir.filePath(QStringLiteral("quiet.db"));
     const QString busy = dir.filePath(QStringLiteral("busy.db"));
     {
-        Store store(quiet);
+        Storage store(quiet);
         fill(store, QDateTime::currentDateTime(), 0);
-        Store other(busy);
+        Storage other(busy);
         fill(other, QDateTime::currentDateTime(), 10);
     }
 

@@ -2,11 +2,10 @@
 // configuration (every page), saving the position (each drag), the reminder
 // worker's due query over a large table and loading a long chat.
 #include "bench_timer.h"
-#include "storage.h"
-#include "store.h"
-#include "config_store.h"
 #include "chat_store.h"
+#include "config_store.h"
 #include "reminder_store.h"
+#include "storage.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,7 +15,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     Storage::initAt(dir.filePath(QStringLiteral("pawlet.db")));
-    Store &store = Storage::store();
+    Storage &store = Storage::forThread();
 
     const QDateTime now = QDateTime::currentDateTime();
     store.db().write([&] {

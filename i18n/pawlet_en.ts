@@ -373,7 +373,7 @@
     </message>
 </context>
 <context>
-    <name>HotKeyText</name>
+    <name>HotkeyText</name>
     <message>
         <source>Not set</source>
         <translation type="unfinished"></translation>
@@ -1073,7 +1073,7 @@ Tap + to add one!</source>
     </message>
 </context>
 <context>
-    <name>SystemTrayManager</name>
+    <name>TrayService</name>
     <message>
         <source>Show AI Pet</source>
         <translation type="unfinished"></translation>

@@ -1,22 +1,14 @@
 #include "app_actions.h"
 
-#include "tray_manager.h"
-
-#include <QQmlEngine>
-
-AppActions &AppActions::instance()
-{
-    static AppActions actions;
-    return actions;
-}
+#include "app_owned.h"
+#include "tray_service.h"
 
 AppActions *AppActions::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<AppActions>::forQml();
 }
 
 bool AppActions::quitNeedsMenuEntry()
 {
-    return !SystemTrayManager::hostAvailable();
+    return !TrayService::hostAvailable();
 }

@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "animation_state.h"
 #include "app_actions.h"
 #include "app_icon.h"
 #include "app_log.h"
@@ -8,7 +7,8 @@
 #include "config_store.h"
 #include "display_session.h"
 #include "fonts.h"
-#include "notification_manager.h"
+#include "notification_service.h"
+#include "pet_animation.h"
 #include "reminder_alerts.h"
 #include "settings_flags.h"
 #include "single_instance.h"
@@ -16,7 +16,7 @@
 #include "store_error.h"
 #include "system_setup.h"
 #include "termination_request.h"
-#include "theme.h"
+#include "theme_provider.h"
 #include "window_service.h"
 
 #include <QApplication>
@@ -47,6 +47,13 @@ std::optional<QPoint> storedPosition(const PetConfig &config)
 }
 
 } // namespace
+
+Application::Application() : m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::geminiAnswers())
+{
+    m_chat.followConnectivity();
+}
+
+Application::~Application() = default;
 
 int Application::run(int argc, char **argv)
 {
@@ -94,7 +101,7 @@ bool Application::becomeTheOnlyInstance()
             return false;
         m_instance->listen(true);
     }
-    connect(m_instance, &SingleInstance::showRequested, &WindowService::instance(), &WindowService::showAndFocus);
+    connect(m_instance, &SingleInstance::showRequested, &m_window, &WindowService::showAndFocus);
     connect(m_instance, &SingleInstance::quitRequested, this, &Application::exitCompletely);
     TerminationRequest::watch(this, [this] { exitCompletely(); });
     return true;
@@ -116,32 +123,30 @@ QCoro::Task<void> Application::start()
         co_return;
     }
 
-    co_await SystemSetup::prepare();
-    co_await SystemNotificationManager::instance().init();
+    co_await SystemSetup::prepare(m_hotkeys);
+    co_await m_notifications.init();
     // A click on a notification brings the pet to the front.
-    connect(&SystemNotificationManager::instance(), &SystemNotificationManager::activated,
-            &WindowService::instance(), &WindowService::showAndFocus, Qt::UniqueConnection);
+    connect(&m_notifications, &NotificationService::activated, &m_window, &WindowService::showAndFocus,
+            Qt::UniqueConnection);
 
     // Without a keyring the program stays usable: the flags come from the local
     // store, or read as absent; a keyring that answers again takes them back here.
     const auto onboarding = co_await SettingsFlags::hasCompletedOnboarding();
     const auto dark = co_await SettingsFlags::isDarkMode();
     m_onboardingCompleted = onboarding.value;
-    m_darkMode = dark.value;
     if (onboarding.failed())
         PAWLET_WARN(lcApp) << onboarding.error +
                                   QStringLiteral("; starting with the settings kept in Pawlet's own store, "
                                                  "or the defaults.");
 
     loadBundledFonts();
-    ThemeProvider::instance().setDark(m_darkMode);
+    m_theme.setDark(dark.value);
     createWindow();
-    emit started();
 }
 
 void Application::createWindow()
 {
-    m_engine = new QQmlApplicationEngine(this);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
     // Each feature's QML module keeps its qmldir in the resources under :/Pawlet/<Feature>/.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("onboardingCompleted"), m_onboardingCompleted}});
@@ -152,19 +157,17 @@ void Application::createWindow()
         stopWithError(tr("Pawlet could not build its window."));
         return;
     }
-    WindowService &service = WindowService::instance();
-    service.attach(window);
-    SystemSetup::attach(window, [this] { exitCompletely(); });
-    connect(&AppActions::instance(), &AppActions::quitRequested, this, &Application::exitCompletely,
-            Qt::UniqueConnection);
+    m_window.attach(window);
+    SystemSetup::attach(window, m_window, m_hotkeys, m_tray, m_actions, [this] { exitCompletely(); });
+    connect(&m_actions, &AppActions::quitRequested, this, &Application::exitCompletely, Qt::UniqueConnection);
     startReminders();
-    service.applyStartOptions(m_onboardingCompleted, m_config.size);
+    m_window.applyStartOptions(m_onboardingCompleted, m_config.size);
     // Once the window exists: put it in place (the stored one only after the
     // onboarding; a first run stays centred), show it and give it the focus.
     const std::optional<QPoint> position = m_onboardingCompleted ? storedPosition(m_config) : std::nullopt;
-    QTimer::singleShot(0, &service, [&service, position] {
-        service.showAt(position);
-        SystemSetup::showTray();
+    QTimer::singleShot(0, &m_window, [this, position] {
+        m_window.showAt(position);
+        SystemSetup::showTray(m_tray, m_notifications);
     });
 }
 
@@ -172,8 +175,8 @@ void Application::startReminders()
 {
     // The reminder worker starts with the pet window and lives as long as the
     // program; a firing becomes a notification, then the pet's reaction.
-    m_alerts = new ReminderAlerts([](bool celebration) { PetAnimationController::instance().react(celebration); },
-                                  this);
+    m_alerts = std::make_unique<ReminderAlerts>(
+        m_notifications, [this](bool celebration) { m_petAnimation.react(celebration); });
     m_alerts->start();
 }
 
@@ -181,7 +184,7 @@ void Application::exitCompletely()
 {
     // Writes on this thread are whole by the time the event loop turns; the
     // worker's check (and its write) is let finish before its thread ends.
-    if (QQuickWindow *window = WindowService::instance().window())
+    if (QQuickWindow *window = m_window.window())
         window->hide();
     if (m_alerts)
         m_alerts->stop();

@@ -1,12 +1,22 @@
 #pragma once
 
+#include "app_actions.h"
+#include "app_owned.h"
+#include "chat_session.h"
+#include "hotkey_service.h"
+#include "notification_service.h"
+#include "pet_animation.h"
 #include "pet_config.h"
+#include "theme_provider.h"
+#include "tray_service.h"
+#include "window_service.h"
 
 #include <QCoroTask>
 #include <QObject>
+#include <QQmlApplicationEngine>
+#include <memory>
 #include <optional>
 
-class QQmlApplicationEngine;
 class ReminderAlerts;
 class SingleInstance;
 
@@ -18,13 +28,8 @@ public:
     // The whole program: returns the process's exit status.
     static int run(int argc, char **argv);
 
-    const PetConfig &startupConfig() const { return m_config; }
-    bool onboardingCompleted() const { return m_onboardingCompleted; }
-    bool darkMode() const { return m_darkMode; }
-
-signals:
-    // Start-up finished every step; the program is running.
-    void started();
+    Application();
+    ~Application() override;
 
 private:
     QCoro::Task<void> start();
@@ -45,8 +50,30 @@ private:
     std::optional<QCoro::Task<void>> m_startup;
     PetConfig m_config;
     bool m_onboardingCompleted = false;
-    bool m_darkMode = true;
     SingleInstance *m_instance = nullptr;
-    ReminderAlerts *m_alerts = nullptr;
-    QQmlApplicationEngine *m_engine = nullptr;
+
+    // The services, in dependency order: each is made after, and goes before,
+    // the ones it uses. They live exactly as long as the application object,
+    // inside the QApplication's lifetime (the tray's widgets and the hotkey's X
+    // connection need it).
+    AppActions m_actions{nullptr};
+    ThemeProvider m_theme{nullptr};
+    PetAnimation m_petAnimation{nullptr};
+    WindowService m_window{nullptr};
+    NotificationService m_notifications;
+    TrayService m_tray;
+    HotkeyService m_hotkeys;
+    ChatSession m_chat;
+    // What QML singletons and the objects QML makes reach (see AppOwned).
+    AppOwned<AppActions>::Hold m_actionsHeld{m_actions};
+    AppOwned<ThemeProvider>::Hold m_themeHeld{m_theme};
+    AppOwned<PetAnimation>::Hold m_petAnimationHeld{m_petAnimation};
+    AppOwned<WindowService>::Hold m_windowHeld{m_window};
+    AppOwned<HotkeyService>::Hold m_hotkeysHeld{m_hotkeys};
+    AppOwned<ChatSession>::Hold m_chatHeld{m_chat};
+
+    // Last, so they go first: the worker's alerts use the notifications and the
+    // pet, and the QML engine binds to every service above.
+    std::unique_ptr<ReminderAlerts> m_alerts;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -27,14 +27,14 @@ int quitRunningInstance()
     QCoro::connect(
         instance.askRunningInstanceToQuit(quitTimeout), qApp, [&status](SingleInstance::QuitAnswer answer) {
             switch (answer) {
-            case SingleInstance::QuitAnswer::ended:
+            case SingleInstance::QuitAnswer::Ended:
                 status = 0;
                 break;
-            case SingleInstance::QuitAnswer::notRunning:
+            case SingleInstance::QuitAnswer::NotRunning:
                 print(stdout, QCoreApplication::translate("CommandLine", "Pawlet is not running."));
                 status = 0;
                 break;
-            case SingleInstance::QuitAnswer::stillRunning:
+            case SingleInstance::QuitAnswer::StillRunning:
                 print(stderr, QCoreApplication::translate("CommandLine",
                                                           "Pawlet was asked to quit but is still running."));
                 status = 1;
@@ -62,16 +62,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     parser.addOption(quit);
 
     if (!parser.parse(arguments))
-        return {Action::error, parser.errorText()};
+        return {Action::Error, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
-        return {Action::error, QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+        return {Action::Error, QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                                    .arg(parser.positionalArguments().constFirst())};
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        return {Action::help, parser.helpText()};
+        return {Action::Help, parser.helpText()};
     if (parser.isSet(version))
-        return {Action::version, QStringLiteral("Pawlet %1").arg(QStringLiteral(PAWLET_VERSION))};
+        return {Action::Version, QStringLiteral("Pawlet %1").arg(QStringLiteral(PAWLET_VERSION))};
     if (parser.isSet(quit))
-        return {Action::quit, {}};
+        return {Action::Quit, {}};
     return {};
 }
 
@@ -80,17 +80,17 @@ namespace {
 std::optional<int> answer(const CommandLine &command)
 {
     switch (command.action) {
-    case CommandLine::Action::run:
+    case CommandLine::Action::Run:
         return std::nullopt;
-    case CommandLine::Action::help:
-    case CommandLine::Action::version:
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
         print(stdout, command.text);
         return 0;
-    case CommandLine::Action::error:
+    case CommandLine::Action::Error:
         print(stderr,
               command.text + u'\n' + QCoreApplication::translate("CommandLine", "Try 'pawlet --help'."));
         return 1;
-    case CommandLine::Action::quit:
+    case CommandLine::Action::Quit:
         return quitRunningInstance();
     }
     return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<int> CommandLine::handleEarly(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = parse(arguments);
-    if (command.action == Action::run)
+    if (command.action == Action::Run)
         return std::nullopt;
     // Qt's own options are words after a single dash; any other bad line is
     // answered now, display or not.
@@ -112,7 +112,7 @@ std::optional<int> CommandLine::handleEarly(int &argc, char **argv)
         std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &argument) {
             return argument.size() > 2 && argument.startsWith(u'-') && argument[1] != u'-';
         });
-    if (command.action == Action::error && mayHoldQtOptions)
+    if (command.action == Action::Error && mayHoldQtOptions)
         return std::nullopt;
     // The help names the program as it was started; asking to quit needs an
     // event loop. Neither needs a display.

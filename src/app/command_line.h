@@ -11,14 +11,14 @@ struct CommandLine
 {
     enum class Action
     {
-        run,
-        quit,
-        help,
-        version,
-        error
+        Run,
+        Quit,
+        Help,
+        Version,
+        Error
     };
 
-    Action action = Action::run;
+    Action action = Action::Run;
     // What to print: the help, the version, or what was wrong.
     QString text;
 

@@ -68,11 +68,11 @@ SingleInstance::askRunningInstanceToQuit(std::chrono::milliseconds timeout)
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (socket.state() != QLocalSocket::ConnectedState)
-        co_return QuitAnswer::notRunning;
+        co_return QuitAnswer::NotRunning;
     socket.write(quitCommand);
     socket.flush();
     const bool ended = co_await qCoro(socket).waitForDisconnected(timeout);
-    co_return ended ? QuitAnswer::ended : QuitAnswer::stillRunning;
+    co_return ended ? QuitAnswer::Ended : QuitAnswer::StillRunning;
 }
 
 bool SingleInstance::listen(bool replaceStale)

@@ -25,9 +25,9 @@ public:
 
     enum class QuitAnswer
     {
-        ended,
-        notRunning,
-        stillRunning
+        Ended,
+        NotRunning,
+        StillRunning
     };
     // Asks the running instance to end and waits, at most `timeout`, until it
     // has stopped its work and is ending (its end closes the connection).

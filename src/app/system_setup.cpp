@@ -1,43 +1,42 @@
 #include "system_setup.h"
 
-#include "hotkey_manager.h"
-#include "notification_manager.h"
-#include "startup_manager.h"
-#include "tray_manager.h"
+#include "app_actions.h"
+#include "hotkey_service.h"
+#include "launch_at_startup.h"
+#include "notification_service.h"
+#include "tray_service.h"
 #include "window_service.h"
 
 #include <QPointer>
 #include <QQuickWindow>
 
-QCoro::Task<void> SystemSetup::prepare()
+QCoro::Task<void> SystemSetup::prepare(HotkeyService &hotkeys)
 {
-    SystemStartupManager::init();
-    co_await SystemHotkeyManager::instance().init();
+    LaunchAtStartup::init();
+    co_await hotkeys.init();
 }
 
-void SystemSetup::attach(QQuickWindow *quickWindow, std::function<void()> exitCompletely)
+void SystemSetup::attach(QQuickWindow *quickWindow, WindowService &service, HotkeyService &hotkeys,
+                         TrayService &tray, AppActions &actions, std::function<void()> exitCompletely)
 {
-    WindowService &service = WindowService::instance();
     const QPointer<QQuickWindow> window(quickWindow);
-    SystemHotkeyManager::instance().setPetWindow({
+    hotkeys.setPetWindow({
         .isVisible = [window] { return window && window->isVisible(); },
         .isFocused = [window] { return window && window->isActive(); },
         .hide = [&service] { service.hide(); },
         .showAndFocus = [&service] { service.showAndFocus(); },
         .openChat =
-            [&service, window] {
+            [&service, &actions] {
                 service.showAndFocus();
-                // Main.qml opens the chat over the pet, unless another page is open.
-                QMetaObject::invokeMethod(window, "openChat");
+                emit actions.chatRequested();
             },
     });
-    SystemTrayManager &tray = SystemTrayManager::instance();
-    QObject::connect(&tray, &SystemTrayManager::showRequested, &service, &WindowService::showAndFocus);
-    QObject::connect(&tray, &SystemTrayManager::exitRequested, quickWindow, std::move(exitCompletely));
+    QObject::connect(&tray, &TrayService::showRequested, &service, &WindowService::showAndFocus);
+    QObject::connect(&tray, &TrayService::exitRequested, quickWindow, std::move(exitCompletely));
 }
 
-void SystemSetup::showTray()
+void SystemSetup::showTray(TrayService &tray, NotificationService &notifications)
 {
-    SystemTrayManager::instance().init();
-    SystemNotificationManager::instance().useTrayIcon(SystemTrayManager::instance().icon());
+    tray.init();
+    notifications.useTrayIcon(tray.icon());
 }

@@ -1,6 +1,6 @@
 #include "ai_settings_section_state.h"
 
-#include "connection_test.h"
+#include "ai_connection_test.h"
 
 #include <QCoroTask>
 

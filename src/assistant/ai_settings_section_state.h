@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_storage.h"
+#include "secure_key_storage.h"
 
 #include <QObject>
 #include <QString>
@@ -37,7 +37,7 @@ public:
     // the row open with the text in it.
     Q_INVOKABLE void saveKey(const QString &text);
     Q_INVOKABLE void testConnection();
-    Q_INVOKABLE void loadMaskedKey();
+    void loadMaskedKey();
 
 signals:
     void changed();

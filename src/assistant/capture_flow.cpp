@@ -1,5 +1,6 @@
 #include "capture_flow.h"
 
+#include "app_owned.h"
 #include "assistant_log.h"
 #include "capture_file.h"
 #include "chat_session.h"
@@ -43,7 +44,7 @@ void CaptureFlow::setWindow(QWindow *window)
 
 ChatSession &CaptureFlow::session() const
 {
-    return m_session ? *m_session : ChatSession::instance();
+    return m_session ? *m_session : AppOwned<ChatSession>::get();
 }
 
 void CaptureFlow::request(Kind kind)

@@ -1,5 +1,6 @@
 #include "chat_session.h"
 
+#include "app_owned.h"
 #include "chat_store.h"
 #include "connectivity.h"
 #include "store_error.h"
@@ -11,25 +12,24 @@
 #include <QQmlEngine>
 #include <QTimer>
 
-ChatSession &ChatSession::instance()
-{
-    static ChatSession *session = [] {
-        auto *s = new ChatSession([](QList<AiHistoryEntry> history, QString imagePath) {
-            return AiApiService::streamChat(std::move(history), std::move(imagePath));
-        });
-        auto *connectivity = new Connectivity(s);
-        s->setOnline(connectivity->online());
-        connect(connectivity, &Connectivity::onlineChanged, s, &ChatSession::setOnline);
-        return s;
-    }();
-    return *session;
-}
-
 ChatSession *ChatSession::create(QQmlEngine *, QJSEngine *)
 {
     // Owned by C++: the conversation outlives every page that shows it.
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<ChatSession>::forQml();
+}
+
+ChatSession::AnswerStream ChatSession::geminiAnswers()
+{
+    return [](QList<AiHistoryEntry> history, QString imagePath) {
+        return GeminiChat::streamChat(std::move(history), std::move(imagePath));
+    };
+}
+
+void ChatSession::followConnectivity()
+{
+    auto *connectivity = new Connectivity(this);
+    setOnline(connectivity->online());
+    connect(connectivity, &Connectivity::onlineChanged, this, &ChatSession::setOnline);
 }
 
 ChatSession::ChatSession(AnswerStream answers, QObject *parent) : QObject(parent), m_answers(std::move(answers))

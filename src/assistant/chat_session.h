@@ -1,8 +1,8 @@
 #pragma once
 
 #include "answer_writer.h"
-#include "api_service.h"
 #include "chat_message_model.h"
+#include "gemini_chat.h"
 
 #include <QCoroAsyncGenerator>
 #include <QObject>
@@ -39,16 +39,15 @@ class ChatSession : public QObject
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
 public:
     // Yields the answer to the conversation (most recent last) and an optional
-    // screenshot, as AiApiService::streamChat does.
+    // screenshot, as GeminiChat::streamChat does.
     using AnswerStream = std::function<QCoro::AsyncGenerator<QString>(QList<AiHistoryEntry>, QString)>;
 
-    // The program's session: Gemini answers, connectivity from the desktop.
-    static ChatSession &instance();
+    // The application owns the one QML shows (AppOwned).
     static ChatSession *create(QQmlEngine *, QJSEngine *);
+    // The program's answers: Gemini's.
+    static AnswerStream geminiAnswers();
 
     explicit ChatSession(AnswerStream answers, QObject *parent = nullptr);
-    // Where the next exchanges get their answers (benchmarks script them).
-    void setAnswers(AnswerStream answers) { m_answers = std::move(answers); }
     ~ChatSession() override;
 
     // How many messages go with a request, the new one included.
@@ -69,6 +68,8 @@ public:
     void setCapturing(bool capturing);
     bool online() const { return m_online; }
     void setOnline(bool online);
+    // Online follows the desktop's connectivity from now on.
+    void followConnectivity();
 
     // Reads the whole history, once it succeeds; later calls do nothing.
     Q_INVOKABLE void load();

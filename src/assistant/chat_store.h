@@ -11,7 +11,7 @@ class SqliteDatabase;
 class ChatStore
 {
 public:
-    explicit ChatStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+    explicit ChatStore(SqliteDatabase &db = Storage::forThread().db()) : m_db(db) {}
 
     // Oldest first.
     QList<ChatMessage> all();

@@ -1,7 +1,7 @@
 #include "gemini_endpoint.h"
 
 #include "assistant_log.h"
-#include "key_storage.h"
+#include "secure_key_storage.h"
 
 namespace {
 

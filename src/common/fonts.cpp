@@ -1,8 +1,7 @@
 #include "fonts.h"
 
+#include "app_theme.h"
 #include "debug_log.h"
-
-#include "theme.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

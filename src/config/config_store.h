@@ -10,7 +10,7 @@ class SqliteDatabase;
 class ConfigStore
 {
 public:
-    explicit ConfigStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+    explicit ConfigStore(SqliteDatabase &db = Storage::forThread().db()) : m_db(db) {}
 
     qint64 count();
     std::optional<PetConfig> first();

@@ -12,7 +12,7 @@ class SqliteDatabase;
 class FlagStore
 {
 public:
-    explicit FlagStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+    explicit FlagStore(SqliteDatabase &db = Storage::forThread().db()) : m_db(db) {}
 
     std::optional<QString> get(const QString &name);
     void put(const QString &name, const QString &value);

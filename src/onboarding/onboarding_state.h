@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_storage.h"
+#include "secure_key_storage.h"
 #include "settings_flags.h"
 
 #include <QCoroTask>

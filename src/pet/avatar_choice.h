@@ -8,11 +8,11 @@ struct AvatarChoice
 {
     enum class Kind
     {
-        defaultPet,       // no custom avatar, or its file is gone: the animation, standing still
-        image,            // the custom image, moving with the pet's state
-        defaultPetMoving, // the file is there but is no image we can read: the animation, moving
+        DefaultPet,       // no custom avatar, or its file is gone: the animation, standing still
+        Image,            // the custom Image, moving with the pet's state
+        DefaultPetMoving, // the file is there but is no image we can read: the animation, moving
     };
-    Kind kind = Kind::defaultPet;
+    Kind kind = Kind::DefaultPet;
     QString imagePath;
 
     static AvatarChoice forPath(const std::optional<QString> &path);

@@ -146,7 +146,7 @@ void AvatarImage::load()
         update();
         setStatus(m_image.isNull() ? Error : Ready);
     });
-    const AvatarFit fit = m_fit == Cover ? AvatarFit::cover : AvatarFit::contain;
+    const AvatarFit fit = m_fit == Cover ? AvatarFit::Cover : AvatarFit::Contain;
     watcher->setFuture(QtConcurrent::run(decode, path, box, fit, m_radius * ratio));
 }
 

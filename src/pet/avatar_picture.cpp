@@ -82,7 +82,7 @@ AvatarLayout avatarLayout(QSize picture, QSize box, AvatarFit fit)
         return {};
     const double across = double(box.width()) / picture.width();
     const double down = double(box.height()) / picture.height();
-    if (fit == AvatarFit::contain) {
+    if (fit == AvatarFit::Contain) {
         const double scale = std::min(across, down);
         return {QRect(QPoint(), picture),
                 QSize(atLeastOne(picture.width() * scale), atLeastOne(picture.height() * scale))};

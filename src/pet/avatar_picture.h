@@ -8,8 +8,8 @@
 // How a picture takes its box.
 enum class AvatarFit
 {
-    contain, // all of it, as large as the box allows, its shape kept (the pet)
-    cover,   // the whole box, its shape kept, the overflow cut off evenly on both sides (the preview)
+    Contain, // all of it, as large as the box allows, its shape kept (the pet)
+    Cover,   // the whole box, its shape kept, the overflow cut off evenly on both sides (the preview)
 };
 
 // Which part of a picture is shown, and at what size in device pixels.

@@ -31,32 +31,32 @@ void PetFlowState::setPetBox(const QRectF &box)
 
 bool PetFlowState::startChat()
 {
-    return m_petOnTop && moveTo(Stage::pet, Stage::chat);
+    return m_petOnTop && moveTo(Stage::Pet, Stage::Chat);
 }
 
 void PetFlowState::endChat()
 {
-    moveTo(Stage::chat, Stage::pet);
+    moveTo(Stage::Chat, Stage::Pet);
 }
 
 bool PetFlowState::startMenu()
 {
-    return moveTo(Stage::pet, Stage::menu);
+    return moveTo(Stage::Pet, Stage::Menu);
 }
 
 bool PetFlowState::menuClosed()
 {
-    return moveTo(Stage::menu, Stage::pet);
+    return moveTo(Stage::Menu, Stage::Pet);
 }
 
 bool PetFlowState::settingsOpened()
 {
-    return moveTo(Stage::menu, Stage::settingsOverMenu);
+    return moveTo(Stage::Menu, Stage::SettingsOverMenu);
 }
 
 bool PetFlowState::settingsClosed()
 {
-    return moveTo(Stage::settingsOverMenu, Stage::menu);
+    return moveTo(Stage::SettingsOverMenu, Stage::Menu);
 }
 
 bool PetFlowState::moveTo(Stage from, Stage to)

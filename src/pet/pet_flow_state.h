@@ -28,17 +28,17 @@ class PetFlowState : public QObject
 public:
     enum class Stage
     {
-        pet,
-        chat,
-        menu,
-        settingsOverMenu,
+        Pet,
+        Chat,
+        Menu,
+        SettingsOverMenu,
     };
     Q_ENUM(Stage)
 
     explicit PetFlowState(QObject *parent = nullptr);
 
     Stage stage() const { return m_stage; }
-    bool menuInFlow() const { return m_stage == Stage::menu || m_stage == Stage::settingsOverMenu; }
+    bool menuInFlow() const { return m_stage == Stage::Menu || m_stage == Stage::SettingsOverMenu; }
     bool petOnTop() const { return m_petOnTop; }
     void setPetOnTop(bool onTop);
     QSizeF windowSize() const { return m_windowSize; }
@@ -72,7 +72,7 @@ private:
     bool moveTo(Stage from, Stage to);
     void updateClickableArea();
 
-    Stage m_stage = Stage::pet;
+    Stage m_stage = Stage::Pet;
     bool m_petOnTop = false;
     QSizeF m_windowSize;
     QRectF m_petBox;

@@ -1,5 +1,7 @@
 #include "pet_motion.h"
 
+#include "app_owned.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -76,8 +78,7 @@ PetMotion::PetMotion(QObject *parent) : QObject(parent)
     m_timer.setInterval(frameIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PetMotion::tick);
-    connect(&PetAnimationController::instance(), &PetAnimationController::animationStateChanged, this,
-            &PetMotion::tick);
+    connect(&AppOwned<PetAnimation>::get(), &PetAnimation::animationStateChanged, this, &PetMotion::tick);
 }
 
 void PetMotion::setRunning(bool running)
@@ -95,20 +96,20 @@ void PetMotion::setRunning(bool running)
 
 void PetMotion::tick()
 {
-    update(m_clock.elapsed(), PetAnimationController::instance().animationState());
+    update(m_clock.elapsed(), AppOwned<PetAnimation>::get().animationState());
 }
 
-void PetMotion::update(qint64 elapsedMs, PetAnimationState state)
+void PetMotion::update(qint64 elapsedMs, PetAnimation::State state)
 {
     double x = 0, y = 0, s = 1;
     switch (state) {
-    case PetAnimationState::idle:
+    case PetAnimation::State::Idle:
         y = quantise(PetCurves::bob(elapsedMs), 1.0);
         break;
-    case PetAnimationState::alert:
+    case PetAnimation::State::Alert:
         x = quantise(PetCurves::shake(elapsedMs), 1.0);
         break;
-    case PetAnimationState::talking:
+    case PetAnimation::State::Talking:
         s = quantise(PetCurves::pulse(elapsedMs), 0.01);
         break;
     }

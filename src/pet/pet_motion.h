@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation_state.h"
+#include "pet_animation.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -44,7 +44,7 @@ public:
 
     // Recomputes the values for a moment `elapsedMs` after the start; tests call it
     // directly, the timer calls it with the clock.
-    void update(qint64 elapsedMs, PetAnimationState state);
+    void update(qint64 elapsedMs, PetAnimation::State state);
 
 signals:
     void moved();

@@ -16,7 +16,7 @@ PetWindowState::PetWindowState(QObject *parent) : QObject(parent)
 
 QUrl PetWindowState::imageSource() const
 {
-    if (m_choice.kind != AvatarChoice::Kind::image)
+    if (m_choice.kind != AvatarChoice::Kind::Image)
         return {};
     return QUrl::fromLocalFile(m_choice.imagePath);
 }
@@ -34,8 +34,8 @@ void PetWindowState::loadConfig()
 
 void PetWindowState::imageFailed()
 {
-    if (m_choice.kind == AvatarChoice::Kind::image)
-        setChoice({AvatarChoice::Kind::defaultPetMoving, m_choice.imagePath});
+    if (m_choice.kind == AvatarChoice::Kind::Image)
+        setChoice({AvatarChoice::Kind::DefaultPetMoving, m_choice.imagePath});
 }
 
 int petWindowSide(double storedSize)

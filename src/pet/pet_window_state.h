@@ -24,10 +24,10 @@ public:
     explicit PetWindowState(QObject *parent = nullptr);
 
     QUrl imageSource() const;
-    bool moving() const { return m_choice.kind != AvatarChoice::Kind::defaultPet; }
+    bool moving() const { return m_choice.kind != AvatarChoice::Kind::DefaultPet; }
 
     // Reads the configuration and takes its avatar.
-    Q_INVOKABLE void loadConfig();
+    void loadConfig();
     // The image turned out to be undecodable: the default pet takes its place, still moving.
     Q_INVOKABLE void imageFailed();
     // The pet window's side as stored now, for shrinking back after a flow.

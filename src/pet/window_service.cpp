@@ -1,11 +1,12 @@
 #include "window_service.h"
 
+#include "app_owned.h"
 #include "config_store.h"
 #include "pet_log.h"
-#include "store_error.h"
 #include "pet_window_state.h"
-#include "window_placement.h"
+#include "store_error.h"
 #include "window_hints.h"
+#include "window_placement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ QList<QRect> screenAreas()
 
 } // namespace
 
-WindowService::WindowService()
+WindowService::WindowService(QObject *parent) : QObject(parent)
 {
     // A drag reports many moves; the place is stored once the window is at rest.
     m_restTimer.setSingleShot(true);
@@ -33,16 +34,9 @@ WindowService::WindowService()
     connect(&m_restTimer, &QTimer::timeout, this, &WindowService::storePosition);
 }
 
-WindowService &WindowService::instance()
-{
-    static WindowService service;
-    return service;
-}
-
 WindowService *WindowService::create(QQmlEngine *, QJSEngine *)
 {
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
+    return AppOwned<WindowService>::forQml();
 }
 
 void WindowService::attach(QQuickWindow *window)
@@ -92,12 +86,6 @@ void WindowService::moveProgrammatically(const QPoint &position)
     m_userMoving = false;
     m_restTimer.stop();
     m_window->setPosition(position);
-}
-
-void WindowService::resize(int width, int height)
-{
-    if (m_window)
-        m_window->resize(width, height);
 }
 
 void WindowService::growForFlow(int width, int height)
@@ -205,7 +193,5 @@ void WindowService::storePosition()
     } catch (const StoreError &error) {
         // The pet stays where the user put it; only remembering it failed.
         PAWLET_WARN(lcPet) << error.message();
-        return;
     }
-    emit positionStored(position);
 }

@@ -22,7 +22,10 @@ class WindowService : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool closePrevented READ closePrevented WRITE setClosePrevented NOTIFY closePreventedChanged)
 public:
-    static WindowService &instance();
+    // The application owns the one QML drives (AppOwned).
+    // No default constructor: Qt 6.4 would make QML a singleton of its own with
+    // it instead of asking create() for the application's.
+    explicit WindowService(QObject *parent);
     static WindowService *create(QQmlEngine *, QJSEngine *);
 
     void attach(QQuickWindow *window);
@@ -33,7 +36,6 @@ public:
     // Moves the window to `position` (kept fully on a screen), shows and focuses it.
     void showAt(std::optional<QPoint> position);
 
-    Q_INVOKABLE void resize(int width, int height);
     // A flow (chat, menu) needs a larger window: it grows from the pet's corner
     // but is moved, when it would not fit there, fully onto the pet's screen as
     // close to the pet as it fits. `endFlow` gives the pet back its own square
@@ -44,7 +46,7 @@ public:
     // move: the stored place stays as it is.
     Q_INVOKABLE void shrinkAroundCentre(int side);
     // Shows a hidden or minimised window and gives it the focus.
-    Q_INVOKABLE void showAndFocus();
+    void showAndFocus();
     Q_INVOKABLE void hide();
 
     // A drag of the pet: the window manager's move where it has one, else ours.
@@ -60,16 +62,10 @@ public:
     bool closePrevented() const { return m_closePrevented; }
     void setClosePrevented(bool prevented);
 
-    // How long the window must rest after a user's move before its place is stored.
-    void setRestDelay(int ms) { m_restTimer.setInterval(ms); }
-
 signals:
     void closePreventedChanged();
-    // The user's move has ended and its place was stored.
-    void positionStored(QPoint position);
 
 private:
-    WindowService();
     void onMoved();
     void storePosition();
     // Stores a place still waiting for the window to come to rest.

@@ -10,7 +10,7 @@ class QSystemTrayIcon;
 // The desktop's notification service: freedesktop notifications over D-Bus on
 // Linux, the tray's balloon messages on Windows. One implementation per OS,
 // chosen in CMake.
-class NotificationService : public QObject
+class Notifications : public QObject
 {
     Q_OBJECT
 public:
@@ -23,7 +23,7 @@ public:
     };
 
     // The implementation for the platform the program was built for.
-    static std::unique_ptr<NotificationService> create();
+    static std::unique_ptr<Notifications> create();
 
     // Prepares the service for this application. Never fails: a desktop without a
     // notification service shows up later, as each notification's error.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyed_list_model.h"
-#include "shortcut.h"
+#include "quick_access_shortcut.h"
 
 #include <QList>
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shortcut.h"
+#include "quick_access_shortcut.h"
 #include "storage.h"
 
 #include <QList>
@@ -11,7 +11,7 @@ class SqliteDatabase;
 class ShortcutStore
 {
 public:
-    explicit ShortcutStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+    explicit ShortcutStore(SqliteDatabase &db = Storage::forThread().db()) : m_db(db) {}
 
     // Shortcuts with a non-empty label, in the order they were made.
     QList<QuickAccessShortcut> labelled();

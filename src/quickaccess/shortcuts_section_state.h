@@ -37,7 +37,7 @@ public:
     void setClock(std::function<qint64()> now) { m_now = std::move(now); }
 
     // The last component of a path: "calc.exe" for C:\Tools\calc.exe, "" for D:\.
-    Q_INVOKABLE static QString basename(const QString &path);
+    static QString basename(const QString &path);
 
     ShortcutListModel *model() { return &m_model; }
     const QList<QuickAccessShortcut> &shortcuts() const { return m_model.shortcuts(); }

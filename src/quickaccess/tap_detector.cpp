@@ -35,22 +35,19 @@ private:
 
 } // namespace
 
-DebouncedTapDetector::DebouncedTapDetector(QObject *parent)
-    : DebouncedTapDetector(std::make_unique<QtBurstTimer>(), parent)
-{
-}
+TapDetector::TapDetector(QObject *parent) : TapDetector(std::make_unique<QtBurstTimer>(), parent) {}
 
-DebouncedTapDetector::DebouncedTapDetector(std::unique_ptr<BurstTimer> timer, QObject *parent)
+TapDetector::TapDetector(std::unique_ptr<BurstTimer> timer, QObject *parent)
     : QObject(parent), m_timer(std::move(timer))
 {
 }
 
-DebouncedTapDetector::~DebouncedTapDetector()
+TapDetector::~TapDetector()
 {
     m_timer->cancel();
 }
 
-void DebouncedTapDetector::setTapWindow(int milliseconds)
+void TapDetector::setTapWindow(int milliseconds)
 {
     if (milliseconds == m_tapWindowMs)
         return;
@@ -58,17 +55,17 @@ void DebouncedTapDetector::setTapWindow(int milliseconds)
     emit tapWindowChanged();
 }
 
-void DebouncedTapDetector::handleTap()
+void TapDetector::handleTap()
 {
     ++m_tapCount;
     m_timer->start(std::chrono::milliseconds(m_tapWindowMs), [this] { burstEnded(); });
 }
 
-void DebouncedTapDetector::burstEnded()
+void TapDetector::burstEnded()
 {
     // A double tap closes the menu, which may destroy this tile's detector
     // while the signal is still being delivered.
-    const QPointer<DebouncedTapDetector> alive(this);
+    const QPointer<TapDetector> alive(this);
     if (m_tapCount == 1)
         emit singleTap();
     else if (m_tapCount == 2)

@@ -1,27 +1,18 @@
 #pragma once
 
+#include "burst_timer.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
 
-// The pending end of a tap burst. Tests put a timer in its place that they
-// expire by hand, so no test has to wait out the quiet period.
-class BurstTimer
-{
-public:
-    virtual ~BurstTimer() = default;
-    // Replaces any expiry still pending; `expired` runs once, on this thread.
-    virtual void start(std::chrono::milliseconds interval, std::function<void()> expired) = 0;
-    virtual void cancel() = 0;
-};
-
 // Turns a burst of quick taps into one single, double or triple tap. Each tap
 // restarts the quiet period; when it passes, the one signal for the count fires
 // (three or more taps count as a triple tap). Destroying the detector drops a
 // burst that is still open, so a tile that leaves the screen fires nothing.
-class DebouncedTapDetector : public QObject
+class TapDetector : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,9 +20,9 @@ class DebouncedTapDetector : public QObject
 public:
     static constexpr int defaultTapWindowMs = 400;
 
-    explicit DebouncedTapDetector(QObject *parent = nullptr);
-    explicit DebouncedTapDetector(std::unique_ptr<BurstTimer> timer, QObject *parent = nullptr);
-    ~DebouncedTapDetector() override;
+    explicit TapDetector(QObject *parent = nullptr);
+    explicit TapDetector(std::unique_ptr<BurstTimer> timer, QObject *parent = nullptr);
+    ~TapDetector() override;
 
     int tapWindow() const { return m_tapWindowMs; }
     void setTapWindow(int milliseconds);

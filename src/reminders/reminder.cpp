@@ -4,8 +4,8 @@
 
 RecurrenceType recurrenceFromByte(std::optional<qint64> stored)
 {
-    if (!stored || *stored < 0 || *stored > qint64(RecurrenceType::yearlyBirthday))
-        return RecurrenceType::once;
+    if (!stored || *stored < 0 || *stored > qint64(RecurrenceType::YearlyBirthday))
+        return RecurrenceType::Once;
     return RecurrenceType(*stored);
 }
 

@@ -9,7 +9,14 @@
 class SqliteStatement;
 
 // Stored as one byte; the order is part of the file format.
-enum class RecurrenceType : quint8 { once = 0, everyNHours = 1, daily = 2, weekly = 3, yearlyBirthday = 4 };
+enum class RecurrenceType : quint8
+{
+    Once = 0,
+    EveryNHours = 1,
+    Daily = 2,
+    Weekly = 3,
+    YearlyBirthday = 4
+};
 
 // Unknown or missing bytes (a newer version's value, a damaged row) read as `once`,
 // the kind that fires at most one more time.
@@ -20,7 +27,7 @@ struct Reminder
     qint64 id = autoIncrementId;
     QString title = QStringLiteral("");
     QDateTime time = QDateTime::currentDateTime();
-    RecurrenceType recurrence = RecurrenceType::once;
+    RecurrenceType recurrence = RecurrenceType::Once;
     std::optional<qint64> intervalHours; // used with everyNHours
     bool isPaused = false;
     bool isBirthday = false;

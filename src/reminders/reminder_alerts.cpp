@@ -1,13 +1,13 @@
 #include "reminder_alerts.h"
 
+#include "notification_service.h"
 #include "reminders_log.h"
-#include "notification_manager.h"
 
-ReminderAlerts::ReminderAlerts(React react, QObject *parent)
+ReminderAlerts::ReminderAlerts(NotificationService &notifications, React react, QObject *parent)
     : ReminderAlerts(
-          [](const QString &title, const QString &body) {
+          [&notifications](const QString &title, const QString &body) {
               // Not awaited: the pet reacts whatever becomes of the notification.
-              SystemNotificationManager::instance().showNotification(title, body);
+              notifications.showNotification(title, body);
           },
           std::move(react), parent)
 {

@@ -3,6 +3,8 @@
 #include "reminder_scheduler.h"
 
 #include <QObject>
+
+class NotificationService;
 #include <functional>
 
 // The UI thread's side of the reminder worker: starts it and turns each firing
@@ -15,8 +17,8 @@ public:
     using Notify = std::function<void(const QString &title, const QString &body)>;
     using React = std::function<void(bool celebration)>;
 
-    // Notifications go to SystemNotificationManager.
-    explicit ReminderAlerts(React react, QObject *parent = nullptr);
+    // Notifications go to `notifications`.
+    ReminderAlerts(NotificationService &notifications, React react, QObject *parent = nullptr);
     ReminderAlerts(Notify notify, React react, QObject *parent = nullptr);
 
     // Starts the worker (once) and handles every firing it reports.

@@ -59,7 +59,7 @@ void ReminderDraft::setHoursText(const QString &text)
 
 void ReminderDraft::setRecurrenceIndex(int index)
 {
-    if (index < 0 || index > int(RecurrenceType::yearlyBirthday))
+    if (index < 0 || index > int(RecurrenceType::YearlyBirthday))
         return;
     m_recurrence = RecurrenceType(index);
     emit changed();
@@ -70,7 +70,7 @@ void ReminderDraft::setBirthday(bool on)
     m_birthday = on;
     // Unticking leaves the chosen repeat as it is.
     if (on)
-        m_recurrence = RecurrenceType::yearlyBirthday;
+        m_recurrence = RecurrenceType::YearlyBirthday;
     emit changed();
 }
 
@@ -98,7 +98,7 @@ std::optional<Reminder> ReminderDraft::toReminder() const
     Reminder reminder;
     reminder.title = title;
     reminder.time = m_chosen.toUTC();
-    reminder.recurrence = m_birthday ? RecurrenceType::yearlyBirthday : m_recurrence;
+    reminder.recurrence = m_birthday ? RecurrenceType::YearlyBirthday : m_recurrence;
     if (repeatsHourly())
         reminder.intervalHours = hours;
     reminder.isBirthday = m_birthday;
@@ -109,7 +109,7 @@ void ReminderDraft::reset()
 {
     m_title.clear();
     m_hoursText = QStringLiteral("2");
-    m_recurrence = RecurrenceType::once;
+    m_recurrence = RecurrenceType::Once;
     m_birthday = false;
     m_chosen = defaultMoment(now());
     emit changed();

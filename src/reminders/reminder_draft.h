@@ -59,7 +59,7 @@ public:
     int chosenMinute() const { return m_chosen.time().minute(); }
     QString chosenDateText() const;
     QString chosenTimeText() const;
-    bool hoursFieldShown() const { return m_recurrence == RecurrenceType::everyNHours; }
+    bool hoursFieldShown() const { return m_recurrence == RecurrenceType::EveryNHours; }
     bool chosenInPast() const { return isPast(m_chosen, now()); }
     QString hoursError() const;
     // The date picker's range: today up to 1,825 days ahead.
@@ -89,11 +89,11 @@ signals:
 private:
     QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
     // The hours count only when the reminder is saved to repeat every N hours.
-    bool repeatsHourly() const { return !m_birthday && m_recurrence == RecurrenceType::everyNHours; }
+    bool repeatsHourly() const { return !m_birthday && m_recurrence == RecurrenceType::EveryNHours; }
 
     QString m_title;
     QString m_hoursText;
-    RecurrenceType m_recurrence = RecurrenceType::once;
+    RecurrenceType m_recurrence = RecurrenceType::Once;
     bool m_birthday = false;
     QDateTime m_chosen;
     std::function<QDateTime()> m_now;

@@ -25,20 +25,20 @@ std::optional<QDateTime> nextDueMoment(const Reminder &reminder)
         return std::nullopt;
     const QDateTime &last = *reminder.lastTriggeredAt;
     switch (reminder.recurrence) {
-    case RecurrenceType::once:
+    case RecurrenceType::Once:
         return std::nullopt;
-    case RecurrenceType::everyNHours: {
+    case RecurrenceType::EveryNHours: {
         qint64 ms = 0;
         // An interval too large to count in milliseconds lies beyond any clock.
         if (!reminder.intervalHours || qMulOverflow(*reminder.intervalHours, msPerHour, &ms))
             return std::nullopt;
         return last.addMSecs(ms);
     }
-    case RecurrenceType::daily:
+    case RecurrenceType::Daily:
         return last.addMSecs(msPerDay);
-    case RecurrenceType::weekly:
+    case RecurrenceType::Weekly:
         return last.addMSecs(7 * msPerDay);
-    case RecurrenceType::yearlyBirthday:
+    case RecurrenceType::YearlyBirthday:
         return sameDateNextYear(last);
     }
     return std::nullopt;
@@ -53,7 +53,7 @@ bool isReminderDue(const Reminder &reminder, const QDateTime &now)
         return true;
     // No zone's year is shorter than 360 days, whatever its clock changes did; this
     // spares the costly local-calendar arithmetic for birthdays that fired this year.
-    if (reminder.recurrence == RecurrenceType::yearlyBirthday && now < reminder.lastTriggeredAt->addDays(360))
+    if (reminder.recurrence == RecurrenceType::YearlyBirthday && now < reminder.lastTriggeredAt->addDays(360))
         return false;
     const std::optional<QDateTime> next = nextDueMoment(reminder);
     return next && now > *next;

@@ -11,7 +11,7 @@ class SqliteDatabase;
 class ReminderStore
 {
 public:
-    explicit ReminderStore(SqliteDatabase &db = Storage::db()) : m_db(db) {}
+    explicit ReminderStore(SqliteDatabase &db = Storage::forThread().db()) : m_db(db) {}
 
     // In creation order.
     QList<Reminder> all();

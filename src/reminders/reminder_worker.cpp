@@ -1,10 +1,9 @@
 #include "reminder_worker.h"
 
-#include "reminders_log.h"
 #include "reminder_due.h"
 #include "reminder_store.h"
+#include "reminders_log.h"
 #include "storage.h"
-#include "store.h"
 #include "store_error.h"
 
 #include <QTimer>
@@ -58,7 +57,7 @@ void ReminderWorker::runCheck()
         if (!isReminderDue(reminder, now))
             continue;
         emit reminderFired(reminder.title, reminder.isBirthday);
-        m_unrecorded.append({reminder.id, Firing{now, reminder.recurrence == RecurrenceType::once}});
+        m_unrecorded.append({reminder.id, Firing{now, reminder.recurrence == RecurrenceType::Once}});
         recordFirings();
     }
 }
@@ -66,8 +65,8 @@ void ReminderWorker::runCheck()
 ReminderStore ReminderWorker::store()
 {
     if (!m_store)
-        m_store = std::make_unique<Store>(m_options.storePath.isEmpty() ? Storage::defaultPath()
-                                                                        : m_options.storePath);
+        m_store = std::make_unique<Storage>(m_options.storePath.isEmpty() ? Storage::defaultPath()
+                                                                          : m_options.storePath);
     return ReminderStore(m_store->db());
 }
 

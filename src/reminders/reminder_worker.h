@@ -11,7 +11,7 @@
 
 class QTimer;
 class ReminderStore;
-class Store;
+class Storage;
 
 // What the worker needs to run; every field has the program's value by default,
 // and tests replace the file, the clock or the interval.
@@ -61,7 +61,7 @@ private:
     void recordFirings();
 
     ReminderWorkerOptions m_options;
-    std::unique_ptr<Store> m_store;
+    std::unique_ptr<Storage> m_store;
     QTimer *m_timer = nullptr;
     // Firings whose messages went out but whose write failed: recorded before the
     // next check reads anything, so the same reminder is never announced twice.

@@ -42,16 +42,16 @@ QString RemindersPageState::formatDateTime(const QDateTime &moment, const QDateT
 QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours)
 {
     switch (type) {
-    case RecurrenceType::once:
+    case RecurrenceType::Once:
         return tr("Once");
-    case RecurrenceType::everyNHours:
+    case RecurrenceType::EveryNHours:
         return tr("Every %1 hour(s)")
             .arg(intervalHours ? QString::number(*intervalHours) : QStringLiteral("?"));
-    case RecurrenceType::daily:
+    case RecurrenceType::Daily:
         return tr("Daily");
-    case RecurrenceType::weekly:
+    case RecurrenceType::Weekly:
         return tr("Weekly");
-    case RecurrenceType::yearlyBirthday:
+    case RecurrenceType::YearlyBirthday:
         return tr("Yearly (Birthday)");
     }
     Q_UNREACHABLE();
@@ -60,7 +60,7 @@ QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<q
 QStringList RemindersPageState::repeatLabels()
 {
     QStringList labels;
-    for (int kind = 0; kind <= int(RecurrenceType::yearlyBirthday); ++kind)
+    for (int kind = 0; kind <= int(RecurrenceType::YearlyBirthday); ++kind)
         labels.append(recurrenceLabel(RecurrenceType(kind), std::nullopt));
     return labels;
 }

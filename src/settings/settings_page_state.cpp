@@ -1,9 +1,10 @@
 #include "settings_page_state.h"
 
+#include "app_owned.h"
 #include "config_store.h"
 #include "settings_flags.h"
 #include "store_error.h"
-#include "theme.h"
+#include "theme_provider.h"
 
 #include <QCoroTask>
 
@@ -56,10 +57,12 @@ void SettingsPageState::setDarkTheme(bool dark)
     // The page may be gone when the keyring answers; its result is then dropped,
     // but the stored flag and the look still agree.
     QPointer<SettingsPageState> self(this);
-    QCoro::connect(SettingsFlags::setDarkMode(dark), &ThemeProvider::instance(), [self, dark](const KeyringWrite &written) {
-        if (!written.failed())
-            ThemeProvider::instance().setDark(dark);
-        if (self && written.failed())
-            emit self->errorOccurred(written.error);
-    });
+    ThemeProvider &theme = AppOwned<ThemeProvider>::get();
+    QCoro::connect(SettingsFlags::setDarkMode(dark), &theme,
+                   [self, dark, &theme](const KeyringWrite &written) {
+                       if (!written.failed())
+                           theme.setDark(dark);
+                       if (self && written.failed())
+                           emit self->errorOccurred(written.error);
+                   });
 }

@@ -24,7 +24,7 @@ public:
     int hotkeyModeIndex() const { return m_hotkeyModeIndex; }
 
     // Reads the stored action once; a failing read keeps the first item shown.
-    Q_INVOKABLE void loadSettings();
+    void loadSettings();
     // Shows the chosen item at once and stores its value; a failing write is
     // reported through `errorOccurred`.
     Q_INVOKABLE void updateHotkeyMode(int index);

@@ -27,34 +27,34 @@ QString compact(const QJsonValue &value)
 
 } // namespace
 
-HotKey HotKey::defaultHotKey()
+Hotkey Hotkey::defaultHotkey()
 {
     return {QStringLiteral("keyP"),
             {QStringLiteral("control"), QStringLiteral("alt")},
             freshIdentifier(),
-            Scope::system};
+            Scope::System};
 }
 
-QString HotKey::toJson() const
+QString Hotkey::toJson() const
 {
     // QJsonObject sorts its members; the stored form keeps its own order.
     return QStringLiteral("{\"keyCode\":%1,\"modifiers\":%2,\"identifier\":%3,\"scope\":%4}")
         .arg(compact(keyCode), compact(QJsonArray::fromStringList(modifiers)), compact(identifier),
-             compact(scope == Scope::inApp ? inAppScope : systemScope));
+             compact(scope == Scope::InApp ? inAppScope : systemScope));
 }
 
-std::optional<HotKey> HotKey::fromJson(const QString &json)
+std::optional<Hotkey> Hotkey::fromJson(const QString &json)
 {
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
     if (!document.isObject())
         return std::nullopt;
     const QJsonObject object = document.object();
 
-    HotKey hotKey;
+    Hotkey hotkey;
     const QJsonValue keyCode = object.value(QLatin1StringView("keyCode"));
     if (!keyCode.isString() || !HotkeyKeys::keyNamed(keyCode.toString()))
         return std::nullopt;
-    hotKey.keyCode = keyCode.toString();
+    hotkey.keyCode = keyCode.toString();
 
     const QJsonValue modifiers = object.value(QLatin1StringView("modifiers"));
     if (!modifiers.isArray())
@@ -62,20 +62,20 @@ std::optional<HotKey> HotKey::fromJson(const QString &json)
     for (const QJsonValue &modifier : modifiers.toArray()) {
         if (!modifier.isString() || !HotkeyKeys::modifierNamed(modifier.toString()))
             return std::nullopt;
-        hotKey.modifiers << modifier.toString();
+        hotkey.modifiers << modifier.toString();
     }
 
     const QJsonValue identifier = object.value(QLatin1StringView("identifier"));
     if (identifier.isString())
-        hotKey.identifier = identifier.toString();
+        hotkey.identifier = identifier.toString();
     else if (identifier.isUndefined() || identifier.isNull())
-        hotKey.identifier = freshIdentifier();
+        hotkey.identifier = freshIdentifier();
     else
         return std::nullopt;
 
-    hotKey.scope =
-        object.value(QLatin1StringView("scope")).toString() == inAppScope ? Scope::inApp : Scope::system;
-    return hotKey;
+    hotkey.scope =
+        object.value(QLatin1StringView("scope")).toString() == inAppScope ? Scope::InApp : Scope::System;
+    return hotkey;
 }
 
 QStringList modifierNames(Qt::KeyboardModifiers modifiers)

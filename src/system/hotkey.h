@@ -6,12 +6,12 @@
 #include <optional>
 
 // One hotkey as the program stores and registers it.
-struct HotKey
+struct Hotkey
 {
     enum class Scope
     {
-        system,
-        inApp
+        System,
+        InApp
     };
 
     // A name of HotkeyKeys' table ("keyP").
@@ -20,10 +20,10 @@ struct HotKey
     QStringList modifiers;
     // Routes presses to their handler; any text, a UUID when we make one.
     QString identifier;
-    Scope scope = Scope::system;
+    Scope scope = Scope::System;
 
     // Ctrl+Alt+P, system-wide, with a fresh identifier at every call. Never stored by itself.
-    static HotKey defaultHotKey();
+    static Hotkey defaultHotkey();
 
     // The stored form: compact JSON with the members keyCode, modifiers,
     // identifier, scope, in that order.
@@ -31,9 +31,9 @@ struct HotKey
     // Reads the stored form. Nothing when it is not a JSON object, or names a key
     // or a modifier that does not exist (names are case-sensitive); a missing or
     // null identifier gets a fresh UUID, and any scope but "inapp" is "system".
-    static std::optional<HotKey> fromJson(const QString &json);
+    static std::optional<Hotkey> fromJson(const QString &json);
 
-    bool operator==(const HotKey &) const = default;
+    bool operator==(const Hotkey &) const = default;
 };
 
 // The modifiers Qt reports for a key event, by their stored names, in the order

@@ -17,27 +17,18 @@ class HotkeyRecorder : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(bool recording READ recording WRITE setRecording NOTIFY recordingChanged)
     Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(State state READ state NOTIFY changed)
+    Q_PROPERTY(HotkeyRecording::State state READ state NOTIFY changed)
     Q_PROPERTY(bool hasRecording READ hasRecording NOTIFY changed)
 public:
-    enum class State
-    {
-        Empty = int(HotkeyRecording::State::empty),
-        Recorded = int(HotkeyRecording::State::recorded),
-        NeedsModifier = int(HotkeyRecording::State::needsModifier),
-        UnknownKey = int(HotkeyRecording::State::unknownKey),
-    };
-    Q_ENUM(State)
-
     explicit HotkeyRecorder(QQuickItem *parent = nullptr);
     ~HotkeyRecorder() override;
 
     bool recording() const { return m_recording; }
     void setRecording(bool recording);
     QString text() const { return m_keys.text(); }
-    State state() const { return State(m_keys.state()); }
+    HotkeyRecording::State state() const { return m_keys.state(); }
     bool hasRecording() const { return m_keys.recorded().has_value(); }
-    const std::optional<HotKey> &recorded() const { return m_keys.recorded(); }
+    const std::optional<Hotkey> &recorded() const { return m_keys.recorded(); }
 
     // Starts again with nothing recorded.
     Q_INVOKABLE void clear();

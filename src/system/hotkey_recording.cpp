@@ -45,20 +45,20 @@ void HotkeyRecording::keyDown(const QString &keyName, int qtKey, Qt::KeyboardMod
     m_keySinceModifiers = true;
     const QStringList names = modifierNames(modifiers);
     if (keyName.isEmpty()) {
-        m_state = State::unknownKey;
+        m_state = State::UnknownKey;
         m_recorded.reset();
         m_lastText.clear();
         return;
     }
-    m_lastText = formatHotKey(keyName, names);
+    m_lastText = formatHotkey(keyName, names);
     if (!(modifiers & holdingModifiers)) {
-        m_state = State::needsModifier;
+        m_state = State::NeedsModifier;
         m_recorded.reset();
         return;
     }
-    m_state = State::recorded;
+    m_state = State::Recorded;
     m_recorded =
-        HotKey{keyName, names, QUuid::createUuid().toString(QUuid::WithoutBraces), HotKey::Scope::system};
+        Hotkey{keyName, names, QUuid::createUuid().toString(QUuid::WithoutBraces), Hotkey::Scope::System};
 }
 
 void HotkeyRecording::keyUp(int qtKey, Qt::KeyboardModifiers modifiers)

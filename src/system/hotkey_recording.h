@@ -2,6 +2,8 @@
 
 #include "hotkey.h"
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 // What the recorder control makes of the keys pressed while it listens. Modifier
@@ -10,18 +12,21 @@
 // leave a bare key that every other program's typing needs).
 class HotkeyRecording
 {
+    Q_GADGET
+
 public:
     enum class State
     {
         // Nothing pressed yet, or only modifiers.
-        empty,
+        Empty,
         // A usable combination: `recorded` holds it.
-        recorded,
+        Recorded,
         // A key with no modifier but Shift: refused.
-        needsModifier,
+        NeedsModifier,
         // A key the hotkey table has no name for: refused.
-        unknownKey,
+        UnknownKey,
     };
+    Q_ENUM(State)
 
     // `keyName`: HotkeyKeys' name of the key (empty when it has none); `qtKey`:
     // Qt's code, which tells the modifier keys; `modifiers`: those Qt reports.
@@ -31,16 +36,24 @@ public:
     State state() const { return m_state; }
     // The last combination taken, with a fresh identifier and system scope;
     // cleared by a refused one.
-    const std::optional<HotKey> &recorded() const { return m_recorded; }
+    const std::optional<Hotkey> &recorded() const { return m_recorded; }
     // What the control shows: the modifiers held while a new combination is
     // being pressed, else the last combination (taken or refused).
     QString text() const;
 
 private:
-    State m_state = State::empty;
-    std::optional<HotKey> m_recorded;
+    State m_state = State::Empty;
+    std::optional<Hotkey> m_recorded;
     // The last combination pressed, taken or not, as it is shown.
     QString m_lastText;
     Qt::KeyboardModifiers m_held;
     bool m_keySinceModifiers = false;
 };
+
+// QML reads the states as `HotkeyRecording.NeedsModifier`; a gadget's enums reach
+// QML only through a namespace standing in for it.
+namespace HotkeyRecordingForeign {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(HotkeyRecording)
+QML_FOREIGN_NAMESPACE(HotkeyRecording)
+} // namespace HotkeyRecordingForeign

@@ -1,7 +1,8 @@
 #include "hotkey_section_state.h"
 
-#include "hotkey_manager.h"
+#include "app_owned.h"
 #include "hotkey_recorder.h"
+#include "hotkey_service.h"
 #include "hotkey_text.h"
 #include "store_error.h"
 
@@ -9,32 +10,31 @@
 
 HotkeySectionState::HotkeySectionState(QObject *parent) : QObject(parent)
 {
-    connect(&SystemHotkeyManager::instance(), &SystemHotkeyManager::changed, this,
-            &HotkeySectionState::changed);
+    connect(&AppOwned<HotkeyService>::get(), &HotkeyService::changed, this, &HotkeySectionState::changed);
 }
 
 HotkeySectionState::~HotkeySectionState()
 {
     if (m_recording)
-        SystemHotkeyManager::instance().setSuspended(false);
+        AppOwned<HotkeyService>::get().setSuspended(false);
 }
 
 QString HotkeySectionState::keyText() const
 {
-    const std::optional<HotKey> &current = SystemHotkeyManager::instance().currentHotKey();
-    return current ? formatHotKey(current->keyCode, current->modifiers) : formatHotKey({}, {});
+    const std::optional<Hotkey> &current = AppOwned<HotkeyService>::get().currentHotkey();
+    return current ? formatHotkey(current->keyCode, current->modifiers) : formatHotkey({}, {});
 }
 
 HotkeySectionState::Status HotkeySectionState::status() const
 {
-    switch (SystemHotkeyManager::instance().registration()) {
-    case GlobalHotkeyService::Outcome::registered:
+    switch (AppOwned<HotkeyService>::get().registration()) {
+    case GlobalHotkey::Outcome::Registered:
         return Status::Registered;
-    case GlobalHotkeyService::Outcome::taken:
+    case GlobalHotkey::Outcome::Taken:
         return Status::Taken;
-    case GlobalHotkeyService::Outcome::unsupportedKey:
+    case GlobalHotkey::Outcome::UnsupportedKey:
         return Status::UnsupportedKey;
-    case GlobalHotkeyService::Outcome::unavailable:
+    case GlobalHotkey::Outcome::Unavailable:
         return Status::Unavailable;
     }
     return Status::Registered;
@@ -48,9 +48,9 @@ void HotkeySectionState::save(HotkeyRecorder *recorder)
     }
     // The page may be gone when the registration answers; then nothing is told.
     QPointer<HotkeySectionState> self(this);
-    auto task = [](HotKey hotKey, QPointer<HotkeySectionState> self) -> QCoro::Task<void> {
+    auto task = [](Hotkey hotkey, QPointer<HotkeySectionState> self) -> QCoro::Task<void> {
         try {
-            co_await SystemHotkeyManager::instance().updateHotKey(hotKey);
+            co_await AppOwned<HotkeyService>::get().updateHotkey(hotkey);
         } catch (const StoreError &error) {
             if (self)
                 emit self->errorOccurred(tr("Pawlet could not save the shortcut: %1").arg(error.message()));
@@ -65,5 +65,5 @@ void HotkeySectionState::save(HotkeyRecorder *recorder)
 void HotkeySectionState::setRecording(bool recording)
 {
     m_recording = recording;
-    SystemHotkeyManager::instance().setSuspended(recording);
+    AppOwned<HotkeyService>::get().setSuspended(recording);
 }

@@ -31,10 +31,10 @@ const QString separator = QStringLiteral(" + ");
 
 } // namespace
 
-QString formatHotKey(const QString &keyCode, const QStringList &modifiers)
+QString formatHotkey(const QString &keyCode, const QStringList &modifiers)
 {
     if (keyCode.isEmpty())
-        return QCoreApplication::translate("HotKeyText", "Not set");
+        return QCoreApplication::translate("HotkeyText", "Not set");
     QStringList labels = modifierLabels(modifiers);
     const QString prefix = QStringLiteral("key");
     const QString key = keyCode.startsWith(prefix) ? keyCode.mid(prefix.size()) : keyCode;

@@ -8,7 +8,7 @@
 // "fn"); an empty `keyCode` means no hotkey and reads "Not set". Modifiers
 // always appear as Ctrl, Alt, Shift, then the system key, whatever their stored
 // order; caps lock and fn add nothing.
-QString formatHotKey(const QString &keyCode, const QStringList &modifiers);
+QString formatHotkey(const QString &keyCode, const QStringList &modifiers);
 
 // The modifiers alone, as they lead a hotkey's text ("Ctrl + Shift"); empty for none.
 QString formatModifiers(const QStringList &modifiers);

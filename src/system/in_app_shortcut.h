@@ -15,14 +15,14 @@ public:
     using QObject::QObject;
     ~InAppShortcut() override;
 
-    // Watches for `hotKey`, or for nothing.
-    void set(std::optional<HotKey> hotKey);
+    // Watches for `hotkey`, or for nothing.
+    void set(std::optional<Hotkey> hotkey);
     // While paused the keys pass on untouched (to the recorder of a new hotkey).
     void setPaused(bool paused) { m_paused = paused; }
 
-    // True when `keyName` with `modifiers` (Qt's) is `hotKey`: the same key, and
+    // True when `keyName` with `modifiers` (Qt's) is `hotkey`: the same key, and
     // exactly its modifiers among those a key event reports.
-    static bool matches(const HotKey &hotKey, const QString &keyName, Qt::KeyboardModifiers modifiers);
+    static bool matches(const Hotkey &hotkey, const QString &keyName, Qt::KeyboardModifiers modifiers);
 
 signals:
     void pressed();
@@ -31,6 +31,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::optional<HotKey> m_hotKey;
+    std::optional<Hotkey> m_hotkey;
     bool m_paused = false;
 };

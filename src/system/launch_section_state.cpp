@@ -1,7 +1,7 @@
 #include "launch_section_state.h"
 
 #include "config_store.h"
-#include "startup_manager.h"
+#include "launch_at_startup.h"
 #include "store_error.h"
 
 LaunchSectionState::LaunchSectionState(QObject *parent) : QObject(parent) {}
@@ -28,7 +28,7 @@ void LaunchSectionState::setLaunchOnStartup(bool enabled)
     show(enabled);
     StartupEntry::Failure failure;
     try {
-        failure = SystemStartupManager::setLaunchOnStartup(enabled);
+        failure = LaunchAtStartup::setLaunchOnStartup(enabled);
     } catch (const StoreError &error) {
         show(!enabled);
         emit errorOccurred(tr("Pawlet could not save this setting: %1").arg(error.message()));

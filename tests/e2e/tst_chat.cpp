@@ -12,7 +12,7 @@
 #include "fake_gemini_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -26,7 +26,7 @@ using AtSpi::clickAt;
 
 QStringList storedTexts(const PawletProcess &pawlet)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     QStringList out;
     for (const ChatMessage &m : ChatStore(store.db()).all())
         out << m.sender + u':' + m.text;
@@ -236,7 +236,7 @@ private slots:
         FakeGeminiServer server;
         PawletProcess pawlet;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             ConfigStore config(store.db());
             config.ensureRow();
             config.savePosition(1100, 620);
@@ -249,7 +249,7 @@ private slots:
         click(u"push button"_s, u"Back"_s);
         QTRY_COMPARE(PawletProcess::windowGeometry(window), QRect(1100, 620, 150, 150));
         // Our own moves are never stored as the user's place.
-        Store store(pawlet.databasePath());
+        Storage store(pawlet.databasePath());
         QCOMPARE(ConfigStore(store.db()).get().positionX, 1100.0);
     }
 };

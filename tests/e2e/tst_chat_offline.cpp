@@ -5,7 +5,7 @@
 #include "chat_store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QtTest>
 
@@ -52,7 +52,7 @@ private slots:
     {
         PawletProcess pawlet;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             ChatMessage earlier;
             earlier.id = u"1_user"_s;
             earlier.text = u"An earlier question"_s;

@@ -6,7 +6,7 @@
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "screen_pixels.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QtTest>
 
@@ -20,7 +20,7 @@ const QColor pink(255, 0, 127);
 
 std::optional<QString> storedAvatar(const PawletProcess &pawlet)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     return ConfigStore(store.db()).get().petImagePath;
 }
 

@@ -7,7 +7,7 @@
 #include "flag_store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 #include "test_paths.h"
 
 #include <QtTest>
@@ -40,7 +40,7 @@ QString startWithoutKeyring(PawletProcess &pawlet, const QString &home = QString
 // A flag as Pawlet's own store keeps it (absent: not kept there).
 std::optional<QString> keptFlag(const PawletProcess &pawlet, const char *entry)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     return FlagStore(store.db()).get(QLatin1String(entry));
 }
 

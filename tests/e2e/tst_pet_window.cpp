@@ -1,10 +1,9 @@
 // The real pet window under a real window manager: its first shape, dragging and
 // remembering the place, coming back on screen, hiding on close, and one instance.
-#include "storage.h"
-#include "store.h"
+#include "config_store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "config_store.h"
+#include "storage.h"
 
 #include <QtTest>
 
@@ -18,7 +17,7 @@ constexpr int screenHeight = 800;
 
 PetConfig storedConfig(const PawletProcess &pawlet)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     return ConfigStore(store.db()).first().value_or(PetConfig{});
 }
 

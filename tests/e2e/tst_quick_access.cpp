@@ -5,7 +5,7 @@
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "shortcut_store.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QtTest>
 
@@ -134,7 +134,7 @@ private slots:
 
         // The file picker is the toolkit's; the target goes in through the store.
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             QList<QuickAccessShortcut> shortcuts = ShortcutStore(store.db()).labelled();
             QCOMPARE(shortcuts.size(), 1);
             QCOMPARE(shortcuts[0].label, u"Runner"_s);
@@ -182,7 +182,7 @@ private slots:
 
         PawletProcess pawlet;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             QuickAccessShortcut shortcut;
             shortcut.id = u"picture"_s;
             shortcut.label = label;

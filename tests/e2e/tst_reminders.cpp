@@ -2,12 +2,12 @@
 // notification, a click on it brings a hidden pet back, and a reminder added on
 // the page is listed and stored. The notification daemon is the harness's
 // python3-dbusmock one; its call log is shared, so each test marks its titles.
-#include "store.h"
-#include "keyring.h"
 #include "atspi_control.h"
+#include "keyring.h"
 #include "pawlet_process.h"
 #include "reminder_store.h"
 #include "screen_pixels.h"
+#include "storage.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -108,7 +108,7 @@ private slots:
         PawletProcess pawlet;
         qint64 id = 0;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             Reminder reminder;
             reminder.title = title;
             reminder.time = QDateTime::currentDateTimeUtc().addSecs(-60);
@@ -124,7 +124,7 @@ private slots:
         const uint after = ownNotification();
         QCOMPARE(notificationsWithBody(title).value(0).first, u"⏰ Reminder"_s);
         const auto firedAndPaused = [&] {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             const QList<Reminder> rows = ReminderStore(store.db()).all();
             return rows.size() == 1 && rows[0].id == id && rows[0].isPaused && rows[0].lastTriggeredAt.has_value();
         };
@@ -167,12 +167,12 @@ private slots:
         QVERIFY(click(u"push button"_s, u"Save"_s));
 
         QVERIFY(!control(u"list item"_s, title).isNull());
-        Store store(pawlet.databasePath());
+        Storage store(pawlet.databasePath());
         const QList<Reminder> rows = ReminderStore(store.db()).all();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].title, title);
         QCOMPARE(rows[0].time, QDateTime(day, QTime(initial.time().hour(), 0)));
-        QCOMPARE(rows[0].recurrence, RecurrenceType::once);
+        QCOMPARE(rows[0].recurrence, RecurrenceType::Once);
         QVERIFY(!rows[0].isPaused);
         QVERIFY(!rows[0].lastTriggeredAt);
     }
@@ -186,7 +186,7 @@ private slots:
         const QString untagged = u"Call mom & dad 🎂"_s;
         PawletProcess pawlet;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             for (const QString &title : {tagged, untagged}) {
                 Reminder reminder;
                 reminder.title = title;

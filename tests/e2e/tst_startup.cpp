@@ -4,7 +4,7 @@
 #include "config_store.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 #include "temp_store.h"
 #include "test_paths.h"
 
@@ -29,7 +29,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pawlet.databasePath()), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(([&] {
                                      try {
-                                         Store store(pawlet.databasePath());
+                                         Storage store(pawlet.databasePath());
                                          return ConfigStore(store.db()).count() == 1;
                                      } catch (...) {
                                          return false;

@@ -6,7 +6,7 @@
 #include "desktop_session.h"
 #include "keyring.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 #include "test_paths.h"
 
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ protected:
 
 QPointF storedPlace(const PawletProcess &pawlet)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     const PetConfig config = ConfigStore(store.db()).get();
     return {config.positionX, config.positionY};
 }
@@ -68,7 +68,7 @@ private slots:
     {
         PawletProcess pawlet;
         {
-            Store store(pawlet.databasePath());
+            Storage store(pawlet.databasePath());
             ConfigStore config(store.db());
             config.ensureRow();
             config.savePosition(300, 200);

@@ -1,6 +1,6 @@
 // Without a Secret Service the chat cannot read the key: the sequence fails
 // (the chat shows its own message) and the connection check says why.
-#include "connection_test.h"
+#include "ai_connection_test.h"
 #include "ai_test_helpers.h"
 
 #include <QtTest>
@@ -21,7 +21,7 @@ private slots:
         const QString verdict = QCoro::waitFor(AiConnectionTest::run());
         QVERIFY2(verdict.startsWith(u"✗ Connection failed — Pawlet could not read the system keyring"_s),
                  qPrintable(verdict));
-        const auto collected = AiTest::collect(AiApiService::streamChat({{u"user"_s, u"Hi"_s}}));
+        const auto collected = AiTest::collect(GeminiChat::streamChat({{u"user"_s, u"Hi"_s}}));
         QVERIFY(collected.pieces.isEmpty());
         QVERIFY(collected.failure);
         QVERIFY2(collected.failure->startsWith(u"Pawlet could not read the system keyring"_s),

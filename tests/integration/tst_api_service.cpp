@@ -1,8 +1,8 @@
 // The Gemini chat client against a local server speaking the service's wire
 // format, with the key in the test session's real keyring.
+#include "ai_connection_test.h"
 #include "ai_error_text.h"
 #include "ai_test_helpers.h"
-#include "connection_test.h"
 #include "sse_parser.h"
 
 #include <QProcess>
@@ -59,7 +59,7 @@ class TestApiService : public QObject
 
     QStringList chat(const History &history = {}, const QString &image = {}, AiStreamOptions options = {})
     {
-        const auto collected = AiTest::collect(AiApiService::streamChat(history, image, options));
+        const auto collected = AiTest::collect(GeminiChat::streamChat(history, image, options));
         if (collected.failure)
             qWarning("the sequence failed: %s", qPrintable(*collected.failure));
         return collected.pieces;
@@ -339,13 +339,13 @@ private slots:
             auto it = co_await pieces.begin();
             co_return *it; // the sequence is dropped with the coroutine's frame
         };
-        QCOMPARE(QCoro::waitFor(firstPieceOnly(AiApiService::streamChat({}))), u"first"_s);
+        QCOMPARE(QCoro::waitFor(firstPieceOnly(GeminiChat::streamChat({}))), u"first"_s);
         QTRY_COMPARE(m_server->openConnections(), 0);
     }
 
     void nothingHappensUntilConsumed()
     {
-        auto idle = AiApiService::streamChat({{u"user"_s, u"unsent"_s}});
+        auto idle = GeminiChat::streamChat({{u"user"_s, u"unsent"_s}});
         QCOMPARE(chat({{u"user"_s, u"sent"_s}}).join(QString()), recordedText);
         QCOMPARE(m_server->requests().size(), 1);
         QVERIFY(m_server->requests().first().body.contains("sent"));
@@ -401,8 +401,8 @@ private slots:
         replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"first"_s)), FakeGeminiServer::pause(),
                    FakeGeminiServer::send(FakeGeminiServer::event(u" second"_s))});
         auto twoAtOnce = [](FakeGeminiServer &server) -> QCoro::Task<QStringList> {
-            std::optional<QCoro::AsyncGenerator<QString>> dropped = AiApiService::streamChat({});
-            auto kept = AiApiService::streamChat({});
+            std::optional<QCoro::AsyncGenerator<QString>> dropped = GeminiChat::streamChat({});
+            auto kept = GeminiChat::streamChat({});
             const QString droppedFirst = *co_await dropped->begin();
             auto it = co_await kept.begin();
             QStringList pieces{droppedFirst, *it};
@@ -420,7 +420,7 @@ private slots:
     void unreadableScreenshotFailsTheSequence()
     {
         const QString missing = QDir::temp().filePath(u"no-such-capture.png"_s);
-        const auto collected = AiTest::collect(AiApiService::streamChat({{u"user"_s, u"Hi"_s}}, missing));
+        const auto collected = AiTest::collect(GeminiChat::streamChat({{u"user"_s, u"Hi"_s}}, missing));
         QVERIFY(collected.pieces.isEmpty());
         QVERIFY(collected.failure);
         QVERIFY2(collected.failure->contains(missing), qPrintable(*collected.failure));

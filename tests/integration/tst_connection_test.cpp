@@ -1,6 +1,6 @@
 // The AI settings' connection check against a local server standing in for the
 // Gemini API, with the key in the test session's real keyring.
-#include "connection_test.h"
+#include "ai_connection_test.h"
 #include "ai_test_helpers.h"
 
 #include <QtTest>

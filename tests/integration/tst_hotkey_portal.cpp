@@ -2,7 +2,7 @@
 // GlobalShortcuts interface, against a stand-in portal on the test's own bus:
 // the session and the binding it asks for, a press reported by the desktop,
 // a new combination in a new session, and no portal at all told as such.
-#include "linux/global_hotkey_portal.h"
+#include "linux/portal_global_hotkey.h"
 #include "portal_bus.h"
 #include "test_paths.h"
 
@@ -20,21 +20,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Outcome = GlobalHotkeyService::Outcome;
+using Outcome = GlobalHotkey::Outcome;
 
-QCoro::Task<> registerInto(GlobalHotkeyService &service, QString key, QStringList modifiers,
-                           std::optional<GlobalHotkeyService::Result> *out)
+QCoro::Task<> registerInto(GlobalHotkey &service, QString key, QStringList modifiers,
+                           std::optional<GlobalHotkey::Result> *out)
 {
-    *out = co_await service.registerHotKey(std::move(key), std::move(modifiers));
+    *out = co_await service.registerHotkey(std::move(key), std::move(modifiers));
 }
 
-GlobalHotkeyService::Result registerNow(GlobalHotkeyService &service, const QString &key,
-                                        const QStringList &modifiers)
+GlobalHotkey::Result registerNow(GlobalHotkey &service, const QString &key, const QStringList &modifiers)
 {
-    std::optional<GlobalHotkeyService::Result> result;
+    std::optional<GlobalHotkey::Result> result;
     registerInto(service, key, modifiers, &result);
     (void)QTest::qWaitFor([&] { return result.has_value(); }, 10000);
-    return result.value_or(GlobalHotkeyService::Result{Outcome::unavailable, u"no answer in time"_s});
+    return result.value_or(GlobalHotkey::Result{Outcome::Unavailable, u"no answer in time"_s});
 }
 
 QList<QJsonObject> calls(const QString &log)
@@ -95,9 +94,8 @@ private slots:
 
         {
             PortalGlobalHotkey hotkey;
-            QSignalSpy pressed(&hotkey, &GlobalHotkeyService::pressed);
-            const GlobalHotkeyService::Result result =
-                registerNow(hotkey, u"keyP"_s, {u"control"_s, u"alt"_s});
+            QSignalSpy pressed(&hotkey, &GlobalHotkey::pressed);
+            const GlobalHotkey::Result result = registerNow(hotkey, u"keyP"_s, {u"control"_s, u"alt"_s});
             QVERIFY2(result.ok(), qPrintable(result.detail));
             QList<QJsonObject> made = calls(log);
             QCOMPARE(made.size(), 2);
@@ -141,8 +139,8 @@ private slots:
     {
         QVERIFY(!portalOnBus());
         PortalGlobalHotkey hotkey;
-        const GlobalHotkeyService::Result result = registerNow(hotkey, u"keyP"_s, {u"control"_s, u"alt"_s});
-        QCOMPARE(result.outcome, Outcome::unavailable);
+        const GlobalHotkey::Result result = registerNow(hotkey, u"keyP"_s, {u"control"_s, u"alt"_s});
+        QCOMPARE(result.outcome, Outcome::Unavailable);
         QVERIFY2(result.detail.contains(u"does not let programs take a global shortcut"_s),
                  qPrintable(result.detail));
     }

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(dark.value, true);
         QCOMPARE(onboarded.value, false);
         QVERIFY(!dark.failed() && !onboarded.failed());
-        QCOMPARE(Storage::db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
+        QCOMPARE(Storage::forThread().db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
     }
 
     void savedKeyAndItsMask_data()
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(QCoro::waitFor(SettingsFlags::hasCompletedOnboarding()).value, true);
         const QString onboardingEntry = QLatin1String(SecureKeyStorage::onboardingEntry);
         QCOMPARE(QCoro::waitFor(SecureKeyStorage::read(onboardingEntry)).value, QStringLiteral("true"));
-        QCOMPARE(Storage::db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
+        QCOMPARE(Storage::forThread().db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
     }
 
     // Kept locally while no keyring answered: the next read hands it to this one.

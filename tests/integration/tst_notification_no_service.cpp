@@ -1,7 +1,7 @@
 // A session without a notification service: the notification is lost with a
 // debug-log line, the pet still reacts, and nothing fails.
-#include "animation_state.h"
-#include "notification_manager.h"
+#include "notification_service.h"
+#include "pet_animation.h"
 #include "reminder_alerts.h"
 #include "stdout_capture.h"
 
@@ -19,12 +19,14 @@ private slots:
             QFAIL("needs an empty private bus: run it through ./scripts/test");
 
         // The real notification manager, and the pet's reaction as the program wires it.
-        ReminderAlerts alerts([](bool celebration) { PetAnimationController::instance().react(celebration); });
+        NotificationService notifications;
+        PetAnimation pet(nullptr);
+        ReminderAlerts alerts(notifications, [&pet](bool celebration) { pet.react(celebration); });
         bool lost = false;
         QStringList lines;
         {
             StdoutCapture log;
-            QCoro::waitFor(SystemNotificationManager::instance().init());
+            QCoro::waitFor(notifications.init());
             alerts.handleFired(QStringLiteral("Stand up"), false);
             lost = QTest::qWaitFor([&] {
                 return !log.lines()
@@ -35,7 +37,7 @@ private slots:
         }
         QVERIFY2(lost, qPrintable(lines.join(u'\n')));
         QCOMPARE(lines.first(), QStringLiteral("Notification request received"));
-        QCOMPARE(PetAnimationController::instance().animationState(), PetAnimationState::alert);
+        QCOMPARE(pet.animationState(), PetAnimation::State::Alert);
     }
 };
 

@@ -1,11 +1,11 @@
 // Reminders as real desktop notifications, against python3-dbusmock's
 // notification daemon on the harness's private session bus.
-#include "animation_state.h"
-#include "notification_manager.h"
+#include "notification_service.h"
 #include "notifications.h"
+#include "pet_animation.h"
 #include "reminder_alerts.h"
 #include "reminder_store.h"
-#include "store.h"
+#include "storage.h"
 #include "temp_store.h"
 
 #include <QCoroTask>
@@ -148,6 +148,10 @@ class TestNotifications : public QObject
 {
     Q_OBJECT
 
+    // The program's notifications, one for the whole run as in the program.
+    NotificationService m_notifications;
+    PetAnimation m_pet{nullptr};
+
 private slots:
     void initTestCase()
     {
@@ -163,9 +167,9 @@ private slots:
         TempStore temp;
         Reminder birthday, plain;
         {
-            Store page(temp.path());
+            Storage page(temp.path());
             birthday.title = QStringLiteral("Call mom ") + marker;
-            birthday.recurrence = RecurrenceType::yearlyBirthday;
+            birthday.recurrence = RecurrenceType::YearlyBirthday;
             birthday.isBirthday = true;
             birthday.time = QDateTime::currentDateTime().addDays(-1);
             plain.title = QStringLiteral("Water the plants ") + marker;
@@ -174,10 +178,8 @@ private slots:
             ReminderStore(page.db()).put(plain);
         }
 
-        QSignalSpy petStates(&PetAnimationController::instance(),
-                             &PetAnimationController::animationStateChanged);
-        ReminderAlerts alerts(
-            [](bool celebration) { PetAnimationController::instance().react(celebration); });
+        QSignalSpy petStates(&m_pet, &PetAnimation::animationStateChanged);
+        ReminderAlerts alerts(m_notifications, [this](bool celebration) { m_pet.react(celebration); });
         alerts.start({temp.path(), {}, std::chrono::milliseconds(20)});
         QSignalSpy checks(alerts.scheduler(), &ReminderScheduler::checked);
         QTRY_COMPARE(callsMarked(marker).size(), 2);
@@ -204,8 +206,8 @@ private slots:
         QCOMPARE(ids.size(), 2);
 
         QVERIFY(!petStates.isEmpty());
-        QCOMPARE(petStates.first().value(0).value<PetAnimationState>(), PetAnimationState::alert);
-        Store page(temp.path());
+        QCOMPARE(petStates.first().value(0).value<PetAnimation::State>(), PetAnimation::State::Alert);
+        Storage page(temp.path());
         const QList<Reminder> rows = ReminderStore(page.db()).all();
         QVERIFY(rows.value(1).isPaused);
         QVERIFY(rows.value(1).lastTriggeredAt.has_value());
@@ -234,10 +236,9 @@ private slots:
         const qsizetype asked = methodCalls(QStringLiteral("GetCapabilities")).size();
 
         // A service of its own, started as the program starts one.
-        const std::unique_ptr<NotificationService> notifications = NotificationService::create();
+        const std::unique_ptr<Notifications> notifications = Notifications::create();
         QCoro::waitFor(notifications->init());
-        const NotificationService::Notification typed{marker, QStringLiteral("⏰ Reminder"),
-                                                      markupLike + marker};
+        const Notifications::Notification typed{marker, QStringLiteral("⏰ Reminder"), markupLike + marker};
         for (int i = 0; i < 2; ++i) {
             QCoro::Task<QString> shown = notifications->show(typed);
             QCOMPARE(QCoro::waitFor(std::move(shown)), QString());
@@ -254,8 +255,8 @@ private slots:
 
     void clickOnOurNotificationAsksForThePet()
     {
-        auto &manager = SystemNotificationManager::instance();
-        QSignalSpy activated(&manager, &SystemNotificationManager::activated);
+        auto &manager = m_notifications;
+        QSignalSpy activated(&manager, &NotificationService::activated);
         ClickListener listener;
         const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
 

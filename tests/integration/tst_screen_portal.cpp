@@ -2,7 +2,7 @@
 // stand-in portal on the test's own session bus: what the user's answer in the
 // portal's dialog becomes, and that no portal at all is a failure, never a
 // black picture.
-#include "linux/screen_capture_portal.h"
+#include "linux/portal_screen_capture.h"
 #include "portal_bus.h"
 #include "test_paths.h"
 

@@ -4,7 +4,7 @@
 #include "config_store.h"
 #include "reminder_store.h"
 #include "sqlite_database.h"
-#include "store.h"
+#include "storage.h"
 #include "temp_store.h"
 #include "test_paths.h"
 
@@ -38,7 +38,7 @@ private slots:
         QVERIFY(writer.waitForFinished());
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
-        Store store(temp.path());
+        Storage store(temp.path());
         QCOMPARE(store.db().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
         QVERIFY(ChatStore(store.db()).all().size() >= reported);
         QVERIFY(ReminderStore(store.db()).all().size() >= reported);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "api_service.h"
 #include "fake_gemini_server.h"
+#include "gemini_chat.h"
 #include "keyring.h"
 
 #include <QCoroAsyncGenerator>

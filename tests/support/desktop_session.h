@@ -3,7 +3,7 @@
 #include "atspi_control.h"
 #include "config_store.h"
 #include "pawlet_process.h"
-#include "store.h"
+#include "storage.h"
 
 #include <QtTest>
 #include <functional>
@@ -31,7 +31,7 @@ inline QString activeWindow()
 // Changes the configuration row of `pawlet`'s database (made when missing).
 inline void configure(const PawletProcess &pawlet, const std::function<void(PetConfig &)> &change)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     ConfigStore config(store.db());
     config.ensureRow();
     PetConfig row = config.get();
@@ -41,7 +41,7 @@ inline void configure(const PawletProcess &pawlet, const std::function<void(PetC
 
 inline PetConfig storedConfig(const PawletProcess &pawlet)
 {
-    Store store(pawlet.databasePath());
+    Storage store(pawlet.databasePath());
     return ConfigStore(store.db()).get();
 }
 

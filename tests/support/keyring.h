@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_storage.h"
+#include "secure_key_storage.h"
 
 #include <QDirIterator>
 #include <QTimer>

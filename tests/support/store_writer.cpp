@@ -1,9 +1,9 @@
 // Writes to a Pawlet database as fast as it can, printing the number of commits
 // after each, until it is killed. The crash test kills it mid-write.
-#include "store.h"
-#include "config_store.h"
 #include "chat_store.h"
+#include "config_store.h"
 #include "reminder_store.h"
+#include "storage.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: store_writer <database file>\n");
         return 2;
     }
-    Store store(QString::fromLocal8Bit(argv[1]));
+    Storage store(QString::fromLocal8Bit(argv[1]));
     for (qint64 n = 1;; ++n) {
         Reminder r;
         r.title = QStringLiteral("reminder %1 ").arg(n).repeated(20);

@@ -1,4 +1,5 @@
-#include "animation_state.h"
+#include "app_owned.h"
+#include "pet_animation.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -10,10 +11,12 @@ class TestAnimationState : public QObject
 private slots:
     void listenersHearOnlyRealChanges()
     {
-        auto &controller = PetAnimationController::instance();
-        QCOMPARE(&controller, PetAnimationController::create(nullptr, nullptr));
-        QCOMPARE(controller.animationState(), PetAnimationState::idle);
-        QSignalSpy changes(&controller, &PetAnimationController::animationStateChanged);
+        PetAnimation controller(nullptr);
+        // QML's singleton is the one the application holds.
+        const AppOwned<PetAnimation>::Hold held(controller);
+        QCOMPARE(&controller, PetAnimation::create(nullptr, nullptr));
+        QCOMPARE(controller.animationState(), PetAnimation::State::Idle);
+        QSignalSpy changes(&controller, &PetAnimation::animationStateChanged);
 
         controller.setIdle();
         QCOMPARE(changes.size(), 0);
@@ -22,34 +25,33 @@ private slots:
         controller.setAlert();
         controller.setIdle();
         QCOMPARE(changes.size(), 3);
-        QCOMPARE(changes[0][0].value<PetAnimationState>(), PetAnimationState::talking);
-        QCOMPARE(changes[1][0].value<PetAnimationState>(), PetAnimationState::alert);
-        QCOMPARE(controller.animationState(), PetAnimationState::idle);
+        QCOMPARE(changes[0][0].value<PetAnimation::State>(), PetAnimation::State::Talking);
+        QCOMPARE(changes[1][0].value<PetAnimation::State>(), PetAnimation::State::Alert);
+        QCOMPARE(controller.animationState(), PetAnimation::State::Idle);
     }
 
     void reaction_data()
     {
         QTest::addColumn<bool>("celebration");
         QTest::addColumn<bool>("chatOpensMeanwhile");
-        QTest::addColumn<PetAnimationState>("afterwards");
+        QTest::addColumn<PetAnimation::State>("afterwards");
 
-        QTest::newRow("alert") << false << false << PetAnimationState::idle;
-        QTest::newRow("alert, then the chat opens") << false << true << PetAnimationState::talking;
-        QTest::newRow("celebration") << true << false << PetAnimationState::idle;
-        QTest::newRow("celebration, then the chat opens") << true << true << PetAnimationState::idle;
+        QTest::newRow("alert") << false << false << PetAnimation::State::Idle;
+        QTest::newRow("alert, then the chat opens") << false << true << PetAnimation::State::Talking;
+        QTest::newRow("celebration") << true << false << PetAnimation::State::Idle;
+        QTest::newRow("celebration, then the chat opens") << true << true << PetAnimation::State::Idle;
     }
 
     void reaction()
     {
         QFETCH(bool, celebration);
         QFETCH(bool, chatOpensMeanwhile);
-        QFETCH(PetAnimationState, afterwards);
+        QFETCH(PetAnimation::State, afterwards);
 
-        auto &pet = PetAnimationController::instance();
-        pet.setIdle();
-        QSignalSpy ended(&pet, &PetAnimationController::reactionEnded);
+        PetAnimation pet(nullptr);
+        QSignalSpy ended(&pet, &PetAnimation::reactionEnded);
         pet.react(celebration, std::chrono::milliseconds(0));
-        QCOMPARE(pet.animationState(), PetAnimationState::alert);
+        QCOMPARE(pet.animationState(), PetAnimation::State::Alert);
         if (chatOpensMeanwhile)
             pet.setTalking();
         QVERIFY(ended.wait());

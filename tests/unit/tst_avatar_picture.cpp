@@ -181,8 +181,8 @@ private slots:
         QTest::addColumn<AvatarFit>("fit");
         QTest::addColumn<QRect>("source");
         QTest::addColumn<QSize>("target");
-        const auto contain = AvatarFit::contain;
-        const auto cover = AvatarFit::cover;
+        const auto contain = AvatarFit::Contain;
+        const auto cover = AvatarFit::Cover;
         QTest::newRow("huge square for the pet")
             << QSize(8000, 8000) << QSize(150, 150) << contain << QRect(0, 0, 8000, 8000) << QSize(150, 150);
         QTest::newRow("wide photo for the pet")
@@ -279,7 +279,7 @@ private slots:
                 return qRgba(255, 255, 255, 0); // a transparent band along the top
             return x < side / 2 ? qRgb(255, 0, 127) : qRgb(0, 255, 204);
         }));
-        const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::contain);
+        const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::Contain);
         QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
         QCOMPARE(picture.image.size(), QSize(150, 150));
         QCOMPARE(picture.image.pixel(10, 100), qRgb(255, 0, 127));
@@ -338,7 +338,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const qint64 peakBefore = peakMemoryKiB();
-        const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::contain);
+        const AvatarPicture picture = readAvatarPicture(path, QSize(150, 150), AvatarFit::Contain);
         // Generous bounds: the files refused here used to take 3 to 28 s and up to 2.4 GB.
         QVERIFY2(clock.elapsed() < 1000,
                  qPrintable(QString::number(clock.elapsed()) + QStringLiteral(" ms")));
@@ -376,7 +376,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        const AvatarPicture picture = readAvatarPicture(path, QSize(80, 80), AvatarFit::cover);
+        const AvatarPicture picture = readAvatarPicture(path, QSize(80, 80), AvatarFit::Cover);
         QVERIFY(picture.image.isNull());
         QVERIFY(!picture.error.isEmpty());
         QCOMPARE(draw(path, QSize(80, 80), AvatarImage::Cover).status, AvatarImage::Error);

@@ -120,9 +120,9 @@ QList<ChatMessage> messagesOf(const QStringList &lines)
 // would, and puts it back.
 void setChatTableAside(bool aside)
 {
-    Storage::db().write([aside] {
-        Storage::db().exec(aside ? "ALTER TABLE chatMessages RENAME TO chatMessagesAside"
-                                 : "ALTER TABLE chatMessagesAside RENAME TO chatMessages");
+    Storage::forThread().db().write([aside] {
+        Storage::forThread().db().exec(aside ? "ALTER TABLE chatMessages RENAME TO chatMessagesAside"
+                                             : "ALTER TABLE chatMessagesAside RENAME TO chatMessages");
     });
 }
 

@@ -19,18 +19,18 @@ private slots:
         QTest::addColumn<CommandLine::Action>("action");
         QTest::addColumn<QString>("textHas");
         using A = CommandLine::Action;
-        QTest::newRow("a plain start") << QStringList{} << A::run << QString();
-        QTest::newRow("quit") << QStringList{u"--quit"_s} << A::quit << QString();
-        QTest::newRow("help") << QStringList{u"--help"_s} << A::help << u"--quit"_s;
-        QTest::newRow("short help") << QStringList{u"-h"_s} << A::help << u"End the running Pawlet."_s;
+        QTest::newRow("a plain start") << QStringList{} << A::Run << QString();
+        QTest::newRow("quit") << QStringList{u"--quit"_s} << A::Quit << QString();
+        QTest::newRow("help") << QStringList{u"--help"_s} << A::Help << u"--quit"_s;
+        QTest::newRow("short help") << QStringList{u"-h"_s} << A::Help << u"End the running Pawlet."_s;
         QTest::newRow("help wins over quit")
-            << QStringList{u"--quit"_s, u"--help"_s} << A::help << u"--version"_s;
-        QTest::newRow("version") << QStringList{u"--version"_s} << A::version
+            << QStringList{u"--quit"_s, u"--help"_s} << A::Help << u"--version"_s;
+        QTest::newRow("version") << QStringList{u"--version"_s} << A::Version
                                  << u"Pawlet " PAWLET_VERSION ""_s;
         QTest::newRow("unknown option")
-            << QStringList{u"--hide"_s} << A::error << u"Unknown option 'hide'."_s;
+            << QStringList{u"--hide"_s} << A::Error << u"Unknown option 'hide'."_s;
         QTest::newRow("stray argument")
-            << QStringList{u"chat"_s} << A::error << u"Unexpected argument 'chat'."_s;
+            << QStringList{u"chat"_s} << A::Error << u"Unexpected argument 'chat'."_s;
     }
     void parse()
     {

@@ -25,27 +25,27 @@ class TestHotkeyJson : public QObject
 private slots:
     void written_data()
     {
-        QTest::addColumn<HotKey>("hotKey");
+        QTest::addColumn<Hotkey>("hotkey");
         QTest::addColumn<QString>("json");
         QTest::newRow("default shape")
-            << HotKey{u"keyP"_s, {u"control"_s, u"alt"_s}, u"id-1"_s, HotKey::Scope::system}
+            << Hotkey{u"keyP"_s, {u"control"_s, u"alt"_s}, u"id-1"_s, Hotkey::Scope::System}
             << uR"({"keyCode":"keyP","modifiers":["control","alt"],"identifier":"id-1","scope":"system"})"_s;
         QTest::newRow("modifiers keep their order")
-            << HotKey{u"keyK"_s, {u"shift"_s, u"control"_s}, u"x"_s, HotKey::Scope::system}
+            << Hotkey{u"keyK"_s, {u"shift"_s, u"control"_s}, u"x"_s, Hotkey::Scope::System}
             << uR"({"keyCode":"keyK","modifiers":["shift","control"],"identifier":"x","scope":"system"})"_s;
         QTest::newRow("no modifiers, in-app")
-            << HotKey{u"f5"_s, {}, u"x"_s, HotKey::Scope::inApp}
+            << Hotkey{u"f5"_s, {}, u"x"_s, Hotkey::Scope::InApp}
             << uR"({"keyCode":"f5","modifiers":[],"identifier":"x","scope":"inapp"})"_s;
         QTest::newRow("identifier escaped")
-            << HotKey{u"space"_s, {u"meta"_s}, u"a\"b\\c"_s, HotKey::Scope::system}
+            << Hotkey{u"space"_s, {u"meta"_s}, u"a\"b\\c"_s, Hotkey::Scope::System}
             << u"{\"keyCode\":\"space\",\"modifiers\":[\"meta\"],\"identifier\":\"a\\\"b\\\\c\",\"scope\":\"system\"}"_s;
     }
     void written()
     {
-        QFETCH(HotKey, hotKey);
+        QFETCH(Hotkey, hotkey);
         QFETCH(QString, json);
-        QCOMPARE(hotKey.toJson(), json);
-        QCOMPARE(HotKey::fromJson(json), std::optional<HotKey>(hotKey));
+        QCOMPARE(hotkey.toJson(), json);
+        QCOMPARE(Hotkey::fromJson(json), std::optional<Hotkey>(hotkey));
     }
 
     void read_data()
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, identifier);
         QFETCH(bool, inApp);
 
-        const std::optional<HotKey> read = HotKey::fromJson(json);
+        const std::optional<Hotkey> read = Hotkey::fromJson(json);
         if (keyCode.isEmpty()) {
             QVERIFY2(!read, qPrintable(json));
             return;
@@ -119,16 +119,16 @@ private slots:
             QVERIFY2(isFreshUuid(read->identifier), qPrintable(read->identifier));
         else
             QCOMPARE(read->identifier, identifier);
-        QCOMPARE(read->scope, inApp ? HotKey::Scope::inApp : HotKey::Scope::system);
+        QCOMPARE(read->scope, inApp ? Hotkey::Scope::InApp : Hotkey::Scope::System);
     }
 
     void defaultIsCtrlAltPWithAFreshIdentifierEachTime()
     {
-        const HotKey first = HotKey::defaultHotKey();
-        const HotKey second = HotKey::defaultHotKey();
+        const Hotkey first = Hotkey::defaultHotkey();
+        const Hotkey second = Hotkey::defaultHotkey();
         QCOMPARE(first.keyCode, u"keyP"_s);
         QCOMPARE(first.modifiers, (QStringList{u"control"_s, u"alt"_s}));
-        QCOMPARE(first.scope, HotKey::Scope::system);
+        QCOMPARE(first.scope, Hotkey::Scope::System);
         QVERIFY(isFreshUuid(first.identifier));
         QVERIFY(isFreshUuid(second.identifier));
         QVERIFY(first.identifier != second.identifier);

@@ -2,11 +2,10 @@
 // real store: which hotkey it registers, what it stores, how a refusal is
 // told, and what a press does to the pet.
 #include "config_store.h"
-#include "hotkey_manager.h"
+#include "hotkey_service.h"
 #include "in_app_shortcut.h"
 #include "stdout_capture.h"
 #include "storage.h"
-#include "store.h"
 #include "store_error.h"
 #include "temp_store.h"
 
@@ -19,15 +18,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Takes every registration, or refuses it with the outcome it is given.
-class FakeHotkeyService : public GlobalHotkeyService
+class FakeHotkeyService : public GlobalHotkey
 {
 public:
-    QCoro::Task<Result> registerHotKey(QString key, QStringList modifiers) override
+    QCoro::Task<Result> registerHotkey(QString key, QStringList modifiers) override
     {
         registered = {key, modifiers};
-        if (refusal != Outcome::registered)
+        if (refusal != Outcome::Registered)
             registered.reset();
-        co_return Result{refusal, refusal == Outcome::registered ? QString() : u"held elsewhere"_s};
+        co_return Result{refusal, refusal == Outcome::Registered ? QString() : u"held elsewhere"_s};
     }
     QCoro::Task<void> unregisterAll() override
     {
@@ -37,7 +36,7 @@ public:
     void press() { emit pressed(); }
 
     std::optional<std::pair<QString, QStringList>> registered;
-    Outcome refusal = Outcome::registered;
+    Outcome refusal = Outcome::Registered;
 };
 
 void storeHotkeyJson(const std::optional<QString> &json)
@@ -74,7 +73,7 @@ class TestHotkeyManager : public QObject
 
     std::unique_ptr<TempStore> m_temp;
     FakeHotkeyService *m_service = nullptr;
-    std::unique_ptr<SystemHotkeyManager> m_manager;
+    std::unique_ptr<HotkeyService> m_manager;
     // What the presses did to the pet, and how it stands.
     QStringList m_done;
     bool m_visible = true;
@@ -90,7 +89,7 @@ private slots:
         ConfigStore().ensureRow();
         auto service = std::make_unique<FakeHotkeyService>();
         m_service = service.get();
-        m_manager = std::make_unique<SystemHotkeyManager>(std::move(service));
+        m_manager = std::make_unique<HotkeyService>(std::move(service));
         m_done.clear();
         m_visible = m_focused = true;
         m_manager->setPetWindow({
@@ -112,8 +111,8 @@ private slots:
     {
         initManager();
         QCOMPARE(m_service->registered, ctrlAltP);
-        QCOMPARE(m_manager->currentHotKey()->keyCode, u"keyP"_s);
-        QCOMPARE(m_manager->registration(), GlobalHotkeyService::Outcome::registered);
+        QCOMPARE(m_manager->currentHotkey()->keyCode, u"keyP"_s);
+        QCOMPARE(m_manager->registration(), GlobalHotkey::Outcome::Registered);
         QCOMPARE(ConfigStore().get().hotkeyJson, std::nullopt);
     }
 
@@ -141,36 +140,36 @@ private slots:
 
     void aRefusalIsLoggedAndKept()
     {
-        m_service->refusal = GlobalHotkeyService::Outcome::taken;
-        QSignalSpy changed(m_manager.get(), &SystemHotkeyManager::changed);
+        m_service->refusal = GlobalHotkey::Outcome::Taken;
+        QSignalSpy changed(m_manager.get(), &HotkeyService::changed);
         StdoutCapture log;
         initManager();
         const QStringList lines = log.lines();
         log.stop();
         QCOMPARE(lines, QStringList{u"Failed to register hotkey: held elsewhere"_s});
-        QCOMPARE(m_manager->registration(), GlobalHotkeyService::Outcome::taken);
+        QCOMPARE(m_manager->registration(), GlobalHotkey::Outcome::Taken);
         QCOMPARE(changed.size(), 1);
         // The program runs on: the hotkey it meant is still the one shown.
-        QCOMPARE(m_manager->currentHotKey()->keyCode, u"keyP"_s);
+        QCOMPARE(m_manager->currentHotkey()->keyCode, u"keyP"_s);
     }
 
     void updateStoresTheNewHotkeyAndOnlyItIsRegistered()
     {
         initManager();
-        const HotKey ctrlShiftK{u"keyK"_s, {u"control"_s, u"shift"_s}, u"id-k"_s, HotKey::Scope::system};
-        QCoro::waitFor(m_manager->updateHotKey(ctrlShiftK));
+        const Hotkey ctrlShiftK{u"keyK"_s, {u"control"_s, u"shift"_s}, u"id-k"_s, Hotkey::Scope::System};
+        QCoro::waitFor(m_manager->updateHotkey(ctrlShiftK));
         QCOMPARE(
             ConfigStore().get().hotkeyJson,
             std::optional<QString>(
                 uR"({"keyCode":"keyK","modifiers":["control","shift"],"identifier":"id-k","scope":"system"})"_s));
         QCOMPARE(m_service->registered,
                  (std::pair<QString, QStringList>{u"keyK"_s, {u"control"_s, u"shift"_s}}));
-        QCOMPARE(m_manager->currentHotKey(), std::optional<HotKey>(ctrlShiftK));
+        QCOMPARE(m_manager->currentHotkey(), std::optional<Hotkey>(ctrlShiftK));
 
         // A second manager, as at the next start, reads it back.
         auto next = std::make_unique<FakeHotkeyService>();
         FakeHotkeyService *nextService = next.get();
-        SystemHotkeyManager restarted(std::move(next));
+        HotkeyService restarted(std::move(next));
         QCoro::waitFor(restarted.init());
         QCOMPARE(nextService->registered, m_service->registered);
     }
@@ -179,16 +178,16 @@ private slots:
     {
         initManager();
         {
-            Store other(m_temp->path());
+            Storage other(m_temp->path());
             for (const char *when : {"INSERT", "UPDATE"})
                 other.db().exec(QByteArray("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
                                 " ON petConfigs BEGIN SELECT RAISE(ABORT, 'refused'); END");
         }
-        const HotKey ctrlShiftK{u"keyK"_s, {u"control"_s, u"shift"_s}, u"id-k"_s, HotKey::Scope::system};
+        const Hotkey ctrlShiftK{u"keyK"_s, {u"control"_s, u"shift"_s}, u"id-k"_s, Hotkey::Scope::System};
         // (QCoro's waitFor does not carry exceptions: the catch is inside the coroutine.)
-        auto update = [this](HotKey hotKey) -> QCoro::Task<bool> {
+        auto update = [this](Hotkey hotkey) -> QCoro::Task<bool> {
             try {
-                co_await m_manager->updateHotKey(hotKey);
+                co_await m_manager->updateHotkey(hotkey);
             } catch (const StoreError &) {
                 co_return true;
             }
@@ -196,7 +195,7 @@ private slots:
         };
         QVERIFY2(QCoro::waitFor(update(ctrlShiftK)), "the failed write was not reported");
         QCOMPARE(m_service->registered, ctrlAltP);
-        QCOMPARE(m_manager->currentHotKey()->keyCode, u"keyP"_s);
+        QCOMPARE(m_manager->currentHotkey()->keyCode, u"keyP"_s);
     }
 
     // An in-app hotkey is never the system's: it acts on key presses in our windows.
@@ -205,7 +204,7 @@ private slots:
         storeHotkeyJson(uR"({"keyCode":"keyK","modifiers":["control"],"identifier":"i","scope":"inapp"})"_s);
         initManager();
         QCOMPARE(m_service->registered, std::nullopt);
-        QCOMPARE(m_manager->registration(), GlobalHotkeyService::Outcome::registered);
+        QCOMPARE(m_manager->registration(), GlobalHotkey::Outcome::Registered);
 
         KeyWindow window;
         QKeyEvent other(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
@@ -250,8 +249,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, pressed);
         QFETCH(bool, matches);
-        const HotKey hotKey{u"keyK"_s, modifiers, u"i"_s, HotKey::Scope::inApp};
-        QCOMPARE(InAppShortcut::matches(hotKey, key, Qt::KeyboardModifiers(pressed)), matches);
+        const Hotkey hotkey{u"keyK"_s, modifiers, u"i"_s, Hotkey::Scope::InApp};
+        QCOMPARE(InAppShortcut::matches(hotkey, key, Qt::KeyboardModifiers(pressed)), matches);
     }
 
     void aPressActsByTheStoredMode_data()

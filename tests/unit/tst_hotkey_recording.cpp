@@ -50,45 +50,45 @@ private slots:
         QTest::addColumn<QString>("keyCode");
         QTest::addColumn<QStringList>("modifiers");
 
-        QTest::newRow("nothing yet") << QList<Step>{} << QString() << HotkeyRecording::State::empty
+        QTest::newRow("nothing yet") << QList<Step>{} << QString() << HotkeyRecording::State::Empty
                                      << QString() << QStringList();
         // Some systems report a modifier key's own press as held, some do not.
         QTest::newRow("modifiers held show alone")
             << QList<Step>{press({}, Qt::Key_Control), press({}, Qt::Key_Shift, ctrl)} << u"Ctrl + Shift"_s
-            << HotkeyRecording::State::empty << QString() << QStringList();
+            << HotkeyRecording::State::Empty << QString() << QStringList();
         QTest::newRow("ctrl shift K")
             << QList<Step>{press({}, Qt::Key_Control, ctrl), press({}, Qt::Key_Shift, ctrl | shift),
                            press(u"keyK"_s, Qt::Key_K, ctrl | shift)}
-            << u"Ctrl + Shift + K"_s << HotkeyRecording::State::recorded << u"keyK"_s
+            << u"Ctrl + Shift + K"_s << HotkeyRecording::State::Recorded << u"keyK"_s
             << QStringList{u"control"_s, u"shift"_s};
         QTest::newRow("stays shown once released")
             << QList<Step>{press({}, Qt::Key_Alt, alt), press(u"f5"_s, Qt::Key_F5, alt),
                            release(Qt::Key_F5, alt), release(Qt::Key_Alt, alt)}
-            << u"Alt + F5"_s << HotkeyRecording::State::recorded << u"f5"_s << QStringList{u"alt"_s};
+            << u"Alt + F5"_s << HotkeyRecording::State::Recorded << u"f5"_s << QStringList{u"alt"_s};
         QTest::newRow("modifiers in the program's order")
             << QList<Step>{press(u"digit1"_s, Qt::Key_Exclam, meta | shift | alt | ctrl)}
-            << u"Ctrl + Alt + Shift + Super + DIGIT1"_s << HotkeyRecording::State::recorded << u"digit1"_s
+            << u"Ctrl + Alt + Shift + Super + DIGIT1"_s << HotkeyRecording::State::Recorded << u"digit1"_s
             << QStringList{u"control"_s, u"alt"_s, u"shift"_s, u"meta"_s};
         QTest::newRow("a bare key is refused")
-            << QList<Step>{press(u"keyK"_s, Qt::Key_K)} << u"K"_s << HotkeyRecording::State::needsModifier
+            << QList<Step>{press(u"keyK"_s, Qt::Key_K)} << u"K"_s << HotkeyRecording::State::NeedsModifier
             << QString() << QStringList();
         QTest::newRow("shift alone is refused")
             << QList<Step>{press({}, Qt::Key_Shift, shift), press(u"keyK"_s, Qt::Key_K, shift)}
-            << u"Shift + K"_s << HotkeyRecording::State::needsModifier << QString() << QStringList();
+            << u"Shift + K"_s << HotkeyRecording::State::NeedsModifier << QString() << QStringList();
         QTest::newRow("a refusal clears what was recorded")
             << QList<Step>{press(u"keyK"_s, Qt::Key_K, ctrl), release(Qt::Key_Control),
                            press(u"keyJ"_s, Qt::Key_J)}
-            << u"J"_s << HotkeyRecording::State::needsModifier << QString() << QStringList();
+            << u"J"_s << HotkeyRecording::State::NeedsModifier << QString() << QStringList();
         QTest::newRow("a key without a name")
             << QList<Step>{press(u"keyK"_s, Qt::Key_K, ctrl), press({}, Qt::Key_Eacute, ctrl)} << QString()
-            << HotkeyRecording::State::unknownKey << QString() << QStringList();
+            << HotkeyRecording::State::UnknownKey << QString() << QStringList();
         QTest::newRow("new modifiers show over the last combination")
             << QList<Step>{press(u"keyK"_s, Qt::Key_K, ctrl), release(Qt::Key_K, ctrl),
                            release(Qt::Key_Control), press({}, Qt::Key_Alt)}
-            << u"Alt"_s << HotkeyRecording::State::recorded << u"keyK"_s << QStringList{u"control"_s};
+            << u"Alt"_s << HotkeyRecording::State::Recorded << u"keyK"_s << QStringList{u"control"_s};
         QTest::newRow("AltGr adds nothing")
             << QList<Step>{press({}, Qt::Key_AltGr), press(u"keyQ"_s, Qt::Key_Q)} << u"Q"_s
-            << HotkeyRecording::State::needsModifier << QString() << QStringList();
+            << HotkeyRecording::State::NeedsModifier << QString() << QStringList();
     }
     void keysBecomeACombination()
     {
@@ -112,7 +112,7 @@ private slots:
             return;
         QCOMPARE(recording.recorded()->keyCode, keyCode);
         QCOMPARE(recording.recorded()->modifiers, modifiers);
-        QCOMPARE(recording.recorded()->scope, HotKey::Scope::system);
+        QCOMPARE(recording.recorded()->scope, Hotkey::Scope::System);
         QCOMPARE(QUuid(recording.recorded()->identifier).version(), QUuid::Random);
     }
 };

@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestHotKeyText : public QObject
+class TestHotkeyText : public QObject
 {
     Q_OBJECT
 
@@ -38,9 +38,9 @@ private slots:
         QFETCH(QString, keyCode);
         QFETCH(QStringList, modifiers);
         QFETCH(QString, text);
-        QCOMPARE(formatHotKey(keyCode, modifiers), text);
+        QCOMPARE(formatHotkey(keyCode, modifiers), text);
     }
 };
 
-QTEST_GUILESS_MAIN(TestHotKeyText)
+QTEST_GUILESS_MAIN(TestHotkeyText)
 #include "tst_hotkey_text.moc"

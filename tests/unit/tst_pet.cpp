@@ -1,6 +1,8 @@
 // The pet window's rules: the motion curves, where the window may go, and which
 // avatar a stored path gives.
+#include "app_owned.h"
 #include "avatar_choice.h"
+#include "pet_animation.h"
 #include "pet_motion.h"
 #include "pet_window_state.h"
 #include "window_placement.h"
@@ -56,21 +58,24 @@ private slots:
 
     void stateChoosesTheMotion()
     {
+        // The motion follows the application's animation state.
+        PetAnimation animation(nullptr);
+        const AppOwned<PetAnimation>::Hold held(animation);
         PetMotion motion;
         QSignalSpy moved(&motion, &PetMotion::moved);
-        motion.update(1500, PetAnimationState::idle);
+        motion.update(1500, PetAnimation::State::Idle);
         QCOMPARE(motion.offsetY(), 8.0);
         QCOMPARE(motion.offsetX(), 0.0);
         QCOMPARE(motion.scale(), 1.0);
-        motion.update(100, PetAnimationState::alert);
+        motion.update(100, PetAnimation::State::Alert);
         QCOMPARE(motion.offsetX(), 10.0);
         QCOMPARE(motion.offsetY(), 0.0);
-        motion.update(800, PetAnimationState::talking);
+        motion.update(800, PetAnimation::State::Talking);
         QCOMPARE(motion.scale(), 1.15);
         QCOMPARE(motion.offsetX(), 0.0);
         QCOMPARE(moved.size(), 3);
         // The same picture again redraws nothing.
-        motion.update(800 + 1600, PetAnimationState::talking);
+        motion.update(800 + 1600, PetAnimation::State::Talking);
         QCOMPARE(moved.size(), 3);
         QVERIFY(!motion.running());
     }
@@ -106,12 +111,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<AvatarChoice::Kind>("expected");
-        QTest::newRow("no custom avatar") << QString() << AvatarChoice::Kind::defaultPet;
-        QTest::newRow("deleted file") << "gone.png" << AvatarChoice::Kind::defaultPet;
-        QTest::newRow("folder") << "folder" << AvatarChoice::Kind::defaultPet;
-        QTest::newRow("not an image") << "notes.png" << AvatarChoice::Kind::defaultPetMoving;
-        QTest::newRow("png") << "cat.png" << AvatarChoice::Kind::image;
-        QTest::newRow("jpeg") << "cat.jpg" << AvatarChoice::Kind::image;
+        QTest::newRow("no custom avatar") << QString() << AvatarChoice::Kind::DefaultPet;
+        QTest::newRow("deleted file") << "gone.png" << AvatarChoice::Kind::DefaultPet;
+        QTest::newRow("folder") << "folder" << AvatarChoice::Kind::DefaultPet;
+        QTest::newRow("not an image") << "notes.png" << AvatarChoice::Kind::DefaultPetMoving;
+        QTest::newRow("png") << "cat.png" << AvatarChoice::Kind::Image;
+        QTest::newRow("jpeg") << "cat.jpg" << AvatarChoice::Kind::Image;
     }
 
     void avatarForStoredPath()

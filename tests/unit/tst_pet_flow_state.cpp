@@ -18,7 +18,7 @@ bool step(PetFlowState &flow, const QString &name)
         return flow.startChat();
     if (name == u"chat ends") {
         flow.endChat();
-        return flow.stage() == Stage::pet;
+        return flow.stage() == Stage::Pet;
     }
     if (name == u"menu")
         return flow.startMenu();
@@ -53,36 +53,36 @@ private slots:
         QTest::addColumn<Stage>("stage");
 
         QTest::newRow("chat and back")
-            << QStringList{u"chat"_s, u"chat ends"_s} << QList<bool>{true, true} << Stage::pet;
+            << QStringList{u"chat"_s, u"chat ends"_s} << QList<bool>{true, true} << Stage::Pet;
         QTest::newRow("no second chat")
-            << QStringList{u"chat"_s, u"chat"_s} << QList<bool>{true, false} << Stage::chat;
+            << QStringList{u"chat"_s, u"chat"_s} << QList<bool>{true, false} << Stage::Chat;
         QTest::newRow("no menu over the chat")
-            << QStringList{u"chat"_s, u"menu"_s} << QList<bool>{true, false} << Stage::chat;
+            << QStringList{u"chat"_s, u"menu"_s} << QList<bool>{true, false} << Stage::Chat;
         QTest::newRow("no chat under another page")
             << QStringList{u"page above"_s, u"chat"_s, u"page gone"_s, u"chat"_s}
-            << QList<bool>{true, false, true, true} << Stage::chat;
+            << QList<bool>{true, false, true, true} << Stage::Chat;
         QTest::newRow("menu closed ends the flow")
-            << QStringList{u"menu"_s, u"menu closes"_s} << QList<bool>{true, true} << Stage::pet;
+            << QStringList{u"menu"_s, u"menu closes"_s} << QList<bool>{true, true} << Stage::Pet;
         QTest::newRow("no second menu")
-            << QStringList{u"menu"_s, u"menu"_s} << QList<bool>{true, false} << Stage::menu;
+            << QStringList{u"menu"_s, u"menu"_s} << QList<bool>{true, false} << Stage::Menu;
         QTest::newRow("no chat over the menu")
-            << QStringList{u"menu"_s, u"chat"_s} << QList<bool>{true, false} << Stage::menu;
+            << QStringList{u"menu"_s, u"chat"_s} << QList<bool>{true, false} << Stage::Menu;
         // The menu's dialog closes as the settings page covers it: the flow goes on.
         QTest::newRow("settings over the menu")
             << QStringList{u"menu"_s, u"settings open"_s, u"menu closes"_s} << QList<bool>{true, true, false}
-            << Stage::settingsOverMenu;
+            << Stage::SettingsOverMenu;
         QTest::newRow("back from the settings to the menu")
             << QStringList{u"menu"_s, u"settings open"_s, u"menu closes"_s, u"settings close"_s}
-            << QList<bool>{true, true, false, true} << Stage::menu;
+            << QList<bool>{true, true, false, true} << Stage::Menu;
         QTest::newRow("then the menu closes") << QStringList{u"menu"_s, u"settings open"_s, u"menu closes"_s,
                                                              u"settings close"_s, u"menu closes"_s}
-                                              << QList<bool>{true, true, false, true, true} << Stage::pet;
+                                              << QList<bool>{true, true, false, true, true} << Stage::Pet;
         QTest::newRow("no chat or menu while the settings show")
             << QStringList{u"menu"_s, u"settings open"_s, u"chat"_s, u"menu"_s}
-            << QList<bool>{true, true, false, false} << Stage::settingsOverMenu;
+            << QList<bool>{true, true, false, false} << Stage::SettingsOverMenu;
         QTest::newRow("stray closes change nothing")
             << QStringList{u"menu closes"_s, u"settings open"_s, u"settings close"_s}
-            << QList<bool>{false, false, false} << Stage::pet;
+            << QList<bool>{false, false, false} << Stage::Pet;
     }
     void takesOnlyTheStepsItsStageAllows()
     {
@@ -97,7 +97,7 @@ private slots:
             answers.append(step(flow, name));
         QCOMPARE(answers, taken);
         QCOMPARE(flow.stage(), stage);
-        QCOMPARE(flow.menuInFlow(), stage == Stage::menu || stage == Stage::settingsOverMenu);
+        QCOMPARE(flow.menuInFlow(), stage == Stage::Menu || stage == Stage::SettingsOverMenu);
     }
 
     void letsClicksThroughOutsideThePetAlone_data()

@@ -3,7 +3,6 @@
 #include "radial_menu_state.h"
 #include "shortcut_store.h"
 #include "storage.h"
-#include "store.h"
 #include "temp_store.h"
 
 #include <QSignalSpy>
@@ -129,7 +128,8 @@ private slots:
         put(shortcut(u"1"_s, u"Music"_s));
         RadialMenuState menu;
         menu.load();
-        Storage::db().write([] { Storage::db().exec("DROP TABLE quickAccessShortcuts"); });
+        Storage::forThread().db().write(
+            [] { Storage::forThread().db().exec("DROP TABLE quickAccessShortcuts"); });
         menu.load();
         QCOMPARE(menu.shortcuts().size(), 1);
     }

@@ -1,11 +1,11 @@
 // The four records in the store: round trips, reading rules, unique ids and the
 // program's queries.
-#include "store.h"
+#include "chat_store.h"
+#include "reminder_store.h"
+#include "shortcut_store.h"
+#include "storage.h"
 #include "store_error.h"
 #include "temp_store.h"
-#include "chat_store.h"
-#include "shortcut_store.h"
-#include "reminder_store.h"
 
 #include <QtTest>
 
@@ -23,7 +23,7 @@ class TestRecords : public QObject
     Q_OBJECT
 
     std::unique_ptr<TempStore> temp;
-    std::unique_ptr<Store> store;
+    std::unique_ptr<Storage> store;
 
     void insertRaw(const char *sql)
     {
@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         temp = std::make_unique<TempStore>();
-        store = std::make_unique<Store>(temp->path());
+        store = std::make_unique<Storage>(temp->path());
     }
     void cleanup()
     {
@@ -47,7 +47,7 @@ private slots:
         Reminder reminder;
         reminder.title = QStringLiteral("Stretch 🧘");
         reminder.time = at("2026-03-01T08:30:00.250");
-        reminder.recurrence = RecurrenceType::everyNHours;
+        reminder.recurrence = RecurrenceType::EveryNHours;
         reminder.intervalHours = 3;
         reminder.isBirthday = true;
         reminder.lastTriggeredAt = at("1969-12-31T23:59:59.999"); // before the epoch
@@ -85,13 +85,13 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<RecurrenceType>("expected");
-        QTest::newRow("0") << QStringLiteral("0") << RecurrenceType::once;
-        QTest::newRow("1") << QStringLiteral("1") << RecurrenceType::everyNHours;
-        QTest::newRow("4") << QStringLiteral("4") << RecurrenceType::yearlyBirthday;
-        QTest::newRow("7") << QStringLiteral("7") << RecurrenceType::once;
-        QTest::newRow("-1") << QStringLiteral("-1") << RecurrenceType::once;
-        QTest::newRow("255") << QStringLiteral("255") << RecurrenceType::once;
-        QTest::newRow("missing") << QStringLiteral("NULL") << RecurrenceType::once;
+        QTest::newRow("0") << QStringLiteral("0") << RecurrenceType::Once;
+        QTest::newRow("1") << QStringLiteral("1") << RecurrenceType::EveryNHours;
+        QTest::newRow("4") << QStringLiteral("4") << RecurrenceType::YearlyBirthday;
+        QTest::newRow("7") << QStringLiteral("7") << RecurrenceType::Once;
+        QTest::newRow("-1") << QStringLiteral("-1") << RecurrenceType::Once;
+        QTest::newRow("255") << QStringLiteral("255") << RecurrenceType::Once;
+        QTest::newRow("missing") << QStringLiteral("NULL") << RecurrenceType::Once;
     }
 
     void recurrenceByteReading()

@@ -3,7 +3,7 @@
 #include "reminder_alerts.h"
 #include "reminder_store.h"
 #include "stdout_capture.h"
-#include "store.h"
+#include "storage.h"
 #include "temp_store.h"
 
 #include <QtTest>
@@ -77,7 +77,7 @@ private slots:
     {
         TempStore temp;
         {
-            Store page(temp.path());
+            Storage page(temp.path());
             Reminder r;
             r.title = QStringLiteral("Stand up");
             r.time = QDateTime::currentDateTime().addSecs(-60);

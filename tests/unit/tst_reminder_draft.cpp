@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(state->chosen(), moment);
         QCOMPARE(state->chosen().time().msec(), 0);
         QCOMPARE(state->hoursText(), u"2"_s);
-        QCOMPARE(state->recurrenceIndex(), int(RecurrenceType::once));
+        QCOMPARE(state->recurrenceIndex(), int(RecurrenceType::Once));
         QVERIFY(!state->birthday());
         QVERIFY(state->title().isEmpty());
         QVERIFY(!state->chosenInPast());
@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<bool>("birthday");
         QTest::addColumn<bool>("converted");
 
-        const int hourly = int(RecurrenceType::everyNHours), daily = int(RecurrenceType::daily);
+        const int hourly = int(RecurrenceType::EveryNHours), daily = int(RecurrenceType::Daily);
         QTest::newRow("blank title") << u""_s << daily << u"2"_s << false << false;
         QTest::newRow("title of spaces") << u" \t\n"_s << daily << u"2"_s << false << false;
         QTest::newRow("hourly, zero") << u"Stretch"_s << hourly << u"0"_s << false << false;
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(reminder->time, QDateTime(QDate(2026, 4, 2), QTime(7, 5), Qt::UTC));
         QVERIFY(!reminder->intervalHours);
         QCOMPARE(reminder->isBirthday, birthday);
-        QCOMPARE(int(reminder->recurrence), birthday ? int(RecurrenceType::yearlyBirthday) : recurrence);
+        QCOMPARE(int(reminder->recurrence), birthday ? int(RecurrenceType::YearlyBirthday) : recurrence);
     }
 
     // The date picker opens on the chosen date's month with the pickable range, and

@@ -54,61 +54,61 @@ private slots:
         };
         using R = RecurrenceType;
 
-        row("once, never fired, a minute late", R::once, none, {}, noon, true,
+        row("once, never fired, a minute late", R::Once, none, {}, noon, true,
             QStringLiteral("2024-06-10T11:59:00+02:00"));
-        row("once, fired before", R::once, none, QStringLiteral("2024-06-01T08:00:10+02:00"), noon, false);
-        row("time equal to now", R::daily, none, {}, noon, false, noon);
-        row("time in the future", R::weekly, none, {}, noon, false,
+        row("once, fired before", R::Once, none, QStringLiteral("2024-06-01T08:00:10+02:00"), noon, false);
+        row("time equal to now", R::Daily, none, {}, noon, false, noon);
+        row("time in the future", R::Weekly, none, {}, noon, false,
             QStringLiteral("2024-06-10T12:00:01+02:00"));
-        row("paused", R::daily, none, {}, noon, false, {}, true);
+        row("paused", R::Daily, none, {}, noon, false, {}, true);
 
-        row("every 3 h, exactly 3 h later", R::everyNHours, qint64(3),
+        row("every 3 h, exactly 3 h later", R::EveryNHours, qint64(3),
             QStringLiteral("2024-06-10T09:00:00+02:00"), noon, false);
-        row("every 3 h, 3 h and 1 s later", R::everyNHours, qint64(3),
+        row("every 3 h, 3 h and 1 s later", R::EveryNHours, qint64(3),
             QStringLiteral("2024-06-10T08:59:59+02:00"), noon, true);
-        row("every N h without interval, first time", R::everyNHours, none, {}, noon, true);
-        row("every N h without interval, fired before", R::everyNHours, none,
+        row("every N h without interval, first time", R::EveryNHours, none, {}, noon, true);
+        row("every N h without interval, fired before", R::EveryNHours, none,
             QStringLiteral("2024-01-01T00:00:00+01:00"), noon, false);
-        row("every 0 h, one check later", R::everyNHours, qint64(0),
+        row("every 0 h, one check later", R::EveryNHours, qint64(0),
             QStringLiteral("2024-06-10T11:59:50+02:00"), noon, true);
-        row("every N h, interval beyond any clock", R::everyNHours, qint64(1) << 60,
+        row("every N h, interval beyond any clock", R::EveryNHours, qint64(1) << 60,
             QStringLiteral("2024-06-10T08:00:00+02:00"), noon, false);
 
-        row("daily, 23:59 later", R::daily, none, QStringLiteral("2024-06-09T12:01:00+02:00"), noon, false);
-        row("daily, 24:00:01 later", R::daily, none, QStringLiteral("2024-06-09T11:59:59+02:00"), noon, true);
+        row("daily, 23:59 later", R::Daily, none, QStringLiteral("2024-06-09T12:01:00+02:00"), noon, false);
+        row("daily, 24:00:01 later", R::Daily, none, QStringLiteral("2024-06-09T11:59:59+02:00"), noon, true);
         // 24 hours, not the calendar day: across the spring clock change the next
         // firing is at 13:00 summer time, not at noon.
-        row("daily over a clock change, noon", R::daily, none, QStringLiteral("2024-03-30T12:00:00+01:00"),
+        row("daily over a clock change, noon", R::Daily, none, QStringLiteral("2024-03-30T12:00:00+01:00"),
             QStringLiteral("2024-03-31T12:30:00+02:00"), false, QStringLiteral("2024-03-01T12:00:00+01:00"));
-        row("daily over a clock change, 13:00:01", R::daily, none,
+        row("daily over a clock change, 13:00:01", R::Daily, none,
             QStringLiteral("2024-03-30T12:00:00+01:00"), QStringLiteral("2024-03-31T13:00:01+02:00"), true,
             QStringLiteral("2024-03-01T12:00:00+01:00"));
 
-        row("weekly, 7 days less 1 s", R::weekly, none, QStringLiteral("2024-06-03T12:00:01+02:00"), noon,
+        row("weekly, 7 days less 1 s", R::Weekly, none, QStringLiteral("2024-06-03T12:00:01+02:00"), noon,
             false);
-        row("weekly, 7 days and 1 s", R::weekly, none, QStringLiteral("2024-06-03T11:59:59+02:00"), noon,
+        row("weekly, 7 days and 1 s", R::Weekly, none, QStringLiteral("2024-06-03T11:59:59+02:00"), noon,
             true);
 
         const QString leapDay = QStringLiteral("2024-02-29T09:00:00+01:00");
         const QString bornEarlier = QStringLiteral("2020-02-29T00:00:00+01:00");
-        row("29 February, the last moment of 28 February", R::yearlyBirthday, none, leapDay,
+        row("29 February, the last moment of 28 February", R::YearlyBirthday, none, leapDay,
             QStringLiteral("2025-02-28T23:59:59.999+01:00"), false, bornEarlier);
-        row("29 February, exactly midnight of 1 March", R::yearlyBirthday, none, leapDay,
+        row("29 February, exactly midnight of 1 March", R::YearlyBirthday, none, leapDay,
             QStringLiteral("2025-03-01T00:00:00+01:00"), false, bornEarlier);
-        row("29 February, just after midnight of 1 March", R::yearlyBirthday, none, leapDay,
+        row("29 February, just after midnight of 1 March", R::YearlyBirthday, none, leapDay,
             QStringLiteral("2025-03-01T00:00:00.001+01:00"), true, bornEarlier);
         // Fired at 00:30 local, still the day before in UTC: the year counts from the local date.
         const QString firedAfterMidnight = QStringLiteral("2023-06-11T00:30:00+02:00");
-        row("birthday fired after local midnight, the UTC date", R::yearlyBirthday, none, firedAfterMidnight,
+        row("birthday fired after local midnight, the UTC date", R::YearlyBirthday, none, firedAfterMidnight,
             QStringLiteral("2024-06-10T12:00:00+02:00"), false);
-        row("birthday fired after local midnight, the local date", R::yearlyBirthday, none,
+        row("birthday fired after local midnight, the local date", R::YearlyBirthday, none,
             firedAfterMidnight, QStringLiteral("2024-06-11T00:00:01+02:00"), true);
         // Santiago skips midnight on 8 September 2024: the day starts at 01:00.
         const QByteArray santiago = "America/Santiago";
-        row("birthday on a day without midnight, the evening before", R::yearlyBirthday, none,
+        row("birthday on a day without midnight, the evening before", R::YearlyBirthday, none,
             QStringLiteral("2023-09-08T10:00:00-03:00"), QStringLiteral("2024-09-07T23:59:59-04:00"), false,
             QStringLiteral("2023-09-08T00:00:00-03:00"), false, santiago);
-        row("birthday on a day without midnight, its first moment", R::yearlyBirthday, none,
+        row("birthday on a day without midnight, its first moment", R::YearlyBirthday, none,
             QStringLiteral("2023-09-08T10:00:00-03:00"), QStringLiteral("2024-09-08T01:00:00.001-03:00"),
             true, QStringLiteral("2023-09-08T00:00:00-03:00"), false, santiago);
     }

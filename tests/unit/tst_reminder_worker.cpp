@@ -2,11 +2,11 @@
 // what it sends, in which order and on which thread, what it writes back, and
 // how it carries on after the store fails.
 #include "reminder_scheduler.h"
-#include "reminder_worker.h"
-#include "store.h"
-#include "stdout_capture.h"
-#include "temp_store.h"
 #include "reminder_store.h"
+#include "reminder_worker.h"
+#include "stdout_capture.h"
+#include "storage.h"
+#include "temp_store.h"
 
 #include <QtTest>
 #include <ctime>
@@ -39,7 +39,7 @@ QStringList texts(const QList<QList<QVariant>> &firings)
     return out;
 }
 
-Reminder rowOf(Store &store, qint64 id)
+Reminder rowOf(Storage &store, qint64 id)
 {
     for (const Reminder &r : ReminderStore(store.db()).all())
         if (r.id == id)
@@ -63,13 +63,13 @@ private slots:
     void dueRemindersReachTheUiThreadInOrder()
     {
         TempStore temp;
-        Store page(temp.path());
+        Storage page(temp.path());
         Reminder mom =
-            reminder(QStringLiteral("Call mom"), RecurrenceType::yearlyBirthday, noon().addDays(-1), true);
+            reminder(QStringLiteral("Call mom"), RecurrenceType::YearlyBirthday, noon().addDays(-1), true);
         Reminder plants =
-            reminder(QStringLiteral("Water||plants"), RecurrenceType::once, noon().addSecs(-60));
-        Reminder later = reminder(QStringLiteral("Later"), RecurrenceType::once, noon().addSecs(60));
-        Reminder paused = reminder(QStringLiteral("Paused"), RecurrenceType::daily, noon().addDays(-3));
+            reminder(QStringLiteral("Water||plants"), RecurrenceType::Once, noon().addSecs(-60));
+        Reminder later = reminder(QStringLiteral("Later"), RecurrenceType::Once, noon().addSecs(60));
+        Reminder paused = reminder(QStringLiteral("Paused"), RecurrenceType::Daily, noon().addDays(-3));
         paused.isPaused = true;
         for (Reminder *r : {&mom, &plants, &later, &paused})
             ReminderStore(page.db()).put(*r);
@@ -108,9 +108,9 @@ private slots:
     void writeBackKeepsWhatThePageDidMeanwhile()
     {
         TempStore temp;
-        Store page(temp.path());
-        Reminder daily = reminder(QStringLiteral("Stretch"), RecurrenceType::daily, noon().addDays(-2));
-        Reminder deleted = reminder(QStringLiteral("Gone"), RecurrenceType::once, noon().addSecs(-60));
+        Storage page(temp.path());
+        Reminder daily = reminder(QStringLiteral("Stretch"), RecurrenceType::Daily, noon().addDays(-2));
+        Reminder deleted = reminder(QStringLiteral("Gone"), RecurrenceType::Once, noon().addSecs(-60));
         ReminderStore(page.db()).put(daily);
         ReminderStore(page.db()).put(deleted);
 
@@ -135,9 +135,9 @@ private slots:
     void failedWriteIsRetriedWithoutAnnouncingAgain()
     {
         TempStore temp;
-        Store page(temp.path());
-        Reminder first = reminder(QStringLiteral("First"), RecurrenceType::daily, noon().addDays(-1));
-        Reminder second = reminder(QStringLiteral("Second"), RecurrenceType::once, noon().addDays(-1));
+        Storage page(temp.path());
+        Reminder first = reminder(QStringLiteral("First"), RecurrenceType::Daily, noon().addDays(-1));
+        Reminder second = reminder(QStringLiteral("Second"), RecurrenceType::Once, noon().addDays(-1));
         ReminderStore(page.db()).put(first);
         ReminderStore(page.db()).put(second);
         // Every update of a reminder fails until the trigger is dropped.
@@ -189,8 +189,8 @@ private slots:
 
         QVERIFY(QFile::remove(temp.path()));
         {
-            Store repaired(temp.path());
-            Reminder r = reminder(QStringLiteral("Back"), RecurrenceType::once, noon().addSecs(-1));
+            Storage repaired(temp.path());
+            Reminder r = reminder(QStringLiteral("Back"), RecurrenceType::Once, noon().addSecs(-1));
             ReminderStore(repaired.db()).put(r);
         }
         worker.check();

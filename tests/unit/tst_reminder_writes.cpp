@@ -1,9 +1,9 @@
 // The two writers of a reminder row (the worker recording a firing, the page
 // pausing or resuming) each change only their own fields, and never a row that
 // is gone.
-#include "store.h"
-#include "temp_store.h"
 #include "reminder_store.h"
+#include "storage.h"
+#include "temp_store.h"
 
 #include <QtTest>
 
@@ -14,22 +14,22 @@ const QDateTime firedEarlier = firedAt.addDays(-1);
 
 enum class Write
 {
-    trigger,
-    triggerOnce,
-    pause,
-    resume
+    Trigger,
+    TriggerOnce,
+    Pause,
+    Resume
 };
 
-bool apply(Store &store, Write write, qint64 id)
+bool apply(Storage &store, Write write, qint64 id)
 {
     switch (write) {
-    case Write::trigger:
+    case Write::Trigger:
         return ReminderStore(store.db()).markTriggered(id, firedAt, false);
-    case Write::triggerOnce:
+    case Write::TriggerOnce:
         return ReminderStore(store.db()).markTriggered(id, firedAt, true);
-    case Write::pause:
+    case Write::Pause:
         return ReminderStore(store.db()).setPaused(id, true);
-    case Write::resume:
+    case Write::Resume:
         return ReminderStore(store.db()).setPaused(id, false);
     }
     return false;
@@ -51,11 +51,11 @@ private slots:
         QTest::addColumn<bool>("pausedAfter");
         QTest::addColumn<QDateTime>("firedAfter");
 
-        QTest::newRow("firing keeps a pause") << Write::trigger << true << true << firedAt;
-        QTest::newRow("firing keeps a resume") << Write::trigger << false << false << firedAt;
-        QTest::newRow("one-time firing pauses") << Write::triggerOnce << false << true << firedAt;
-        QTest::newRow("pause keeps the last firing") << Write::pause << false << true << firedEarlier;
-        QTest::newRow("resume keeps the last firing") << Write::resume << true << false << firedEarlier;
+        QTest::newRow("firing keeps a pause") << Write::Trigger << true << true << firedAt;
+        QTest::newRow("firing keeps a resume") << Write::Trigger << false << false << firedAt;
+        QTest::newRow("one-time firing pauses") << Write::TriggerOnce << false << true << firedAt;
+        QTest::newRow("pause keeps the last firing") << Write::Pause << false << true << firedEarlier;
+        QTest::newRow("resume keeps the last firing") << Write::Resume << true << false << firedEarlier;
     }
 
     void eachWriteChangesOnlyItsFields()
@@ -66,10 +66,10 @@ private slots:
         QFETCH(QDateTime, firedAfter);
 
         TempStore temp;
-        Store store(temp.path());
+        Storage store(temp.path());
         Reminder r;
         r.title = QStringLiteral("Stretch");
-        r.recurrence = RecurrenceType::everyNHours;
+        r.recurrence = RecurrenceType::EveryNHours;
         r.intervalHours = 2;
         r.isBirthday = true;
         r.isPaused = pausedBefore;
@@ -86,11 +86,11 @@ private slots:
     void noWriteBringsBackADeletedReminder()
     {
         TempStore temp;
-        Store store(temp.path());
+        Storage store(temp.path());
         Reminder r;
         ReminderStore(store.db()).put(r);
         ReminderStore(store.db()).remove(r.id);
-        for (Write write : {Write::trigger, Write::triggerOnce, Write::pause, Write::resume})
+        for (Write write : {Write::Trigger, Write::TriggerOnce, Write::Pause, Write::Resume})
             QVERIFY(!apply(store, write, r.id));
         QVERIFY(ReminderStore(store.db()).all().isEmpty());
     }

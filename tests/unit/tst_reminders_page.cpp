@@ -7,7 +7,6 @@
 #include "reminders_page_state.h"
 #include "sqlite_database.h"
 #include "storage.h"
-#include "store.h"
 #include "temp_store.h"
 
 #include <QtTest>
@@ -118,16 +117,16 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("hours");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("once") << RecurrenceType::once << std::optional<qint64>() << u"Once"_s;
+        QTest::newRow("once") << RecurrenceType::Once << std::optional<qint64>() << u"Once"_s;
         QTest::newRow("every 3 hours")
-            << RecurrenceType::everyNHours << std::optional<qint64>(3) << u"Every 3 hour(s)"_s;
+            << RecurrenceType::EveryNHours << std::optional<qint64>(3) << u"Every 3 hour(s)"_s;
         QTest::newRow("every 0 hours")
-            << RecurrenceType::everyNHours << std::optional<qint64>(0) << u"Every 0 hour(s)"_s;
+            << RecurrenceType::EveryNHours << std::optional<qint64>(0) << u"Every 0 hour(s)"_s;
         QTest::newRow("every ? hours")
-            << RecurrenceType::everyNHours << std::optional<qint64>() << u"Every ? hour(s)"_s;
-        QTest::newRow("daily") << RecurrenceType::daily << std::optional<qint64>(4) << u"Daily"_s;
-        QTest::newRow("weekly") << RecurrenceType::weekly << std::optional<qint64>() << u"Weekly"_s;
-        QTest::newRow("birthday") << RecurrenceType::yearlyBirthday << std::optional<qint64>()
+            << RecurrenceType::EveryNHours << std::optional<qint64>() << u"Every ? hour(s)"_s;
+        QTest::newRow("daily") << RecurrenceType::Daily << std::optional<qint64>(4) << u"Daily"_s;
+        QTest::newRow("weekly") << RecurrenceType::Weekly << std::optional<qint64>() << u"Weekly"_s;
+        QTest::newRow("birthday") << RecurrenceType::YearlyBirthday << std::optional<qint64>()
                                   << u"Yearly (Birthday)"_s;
     }
     void labelsEachRepeat()
@@ -160,8 +159,8 @@ private slots:
         QTest::addColumn<bool>("storedBirthday");
 
         const auto none = std::optional<qint64>();
-        const int once = int(RecurrenceType::once), hourly = int(RecurrenceType::everyNHours);
-        const int daily = int(RecurrenceType::daily), yearly = int(RecurrenceType::yearlyBirthday);
+        const int once = int(RecurrenceType::Once), hourly = int(RecurrenceType::EveryNHours);
+        const int daily = int(RecurrenceType::Daily), yearly = int(RecurrenceType::YearlyBirthday);
         QTest::newRow("trimmed once")
             << u"  Take pills \n"_s << once << u"2"_s << QList<bool>() << once << none << false;
         QTest::newRow("hourly") << u"Stretch"_s << hourly << u" 5 "_s << QList<bool>() << hourly
@@ -220,9 +219,9 @@ private slots:
         QTest::addColumn<bool>("birthday");
         QTest::addColumn<bool>("refused");
 
-        QTest::newRow("every N hours") << int(RecurrenceType::everyNHours) << false << true;
-        QTest::newRow("daily") << int(RecurrenceType::daily) << false << false;
-        QTest::newRow("birthday, then every N hours") << int(RecurrenceType::everyNHours) << true << false;
+        QTest::newRow("every N hours") << int(RecurrenceType::EveryNHours) << false << true;
+        QTest::newRow("daily") << int(RecurrenceType::Daily) << false << false;
+        QTest::newRow("birthday, then every N hours") << int(RecurrenceType::EveryNHours) << true << false;
     }
     void refusesHoursUnderOne()
     {
@@ -298,7 +297,7 @@ private slots:
         RemindersPageState *state = newState();
         const QDateTime fired = QDateTime(QDate(2026, 3, 10), QTime(11, 0), Qt::UTC);
         {
-            Store worker(temp.path());
+            Storage worker(temp.path());
             QVERIFY(ReminderStore(worker.db()).markTriggered(state->reminders()[0].id, fired, false));
         }
         state->togglePause(0);
@@ -425,7 +424,7 @@ private slots:
     {
         insert(u"Shown"_s);
         RemindersPageState *state = newState();
-        Storage::db().exec("DROP TABLE reminders");
+        Storage::forThread().db().exec("DROP TABLE reminders");
         QSignalSpy errors(state, &RemindersPageState::errorOccurred);
 
         state->draft()->setTitle(u"Typed"_s);

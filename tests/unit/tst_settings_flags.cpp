@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(onboardingRead.error, usable ? QString() : noService);
         // A read writes nothing anywhere.
         QVERIFY(fake.entries.isEmpty());
-        QCOMPARE(Storage::db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
+        QCOMPARE(Storage::forThread().db().queryInt("SELECT count(*) FROM settingsFlags"), 0);
     }
 
     void keptValuesMoveToAKeyringThatAnswersAgain()
@@ -153,7 +153,7 @@ private slots:
     void aWriteNeitherCouldTakeIsReported()
     {
         FakeKeyring fake{false, {}};
-        Storage::db().exec("DROP TABLE settingsFlags");
+        Storage::forThread().db().exec("DROP TABLE settingsFlags");
         const KeyringWrite written = QCoro::waitFor(SettingsFlags::completeOnboarding(fake.keyring()));
         QVERIFY(written.failed());
         QVERIFY2(written.error.startsWith(noService), qPrintable(written.error));

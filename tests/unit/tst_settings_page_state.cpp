@@ -1,10 +1,9 @@
 // The settings page's logic against a real store: which action the drop-down
 // shows for a stored value, and what choosing one stores.
-#include "storage.h"
-#include "store.h"
-#include "temp_store.h"
-#include "settings_page_state.h"
 #include "config_store.h"
+#include "settings_page_state.h"
+#include "storage.h"
+#include "temp_store.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -80,7 +79,7 @@ private slots:
     {
         SettingsPageState state;
         QSignalSpy errors(&state, &SettingsPageState::errorOccurred);
-        Store &store = Storage::store();
+        Storage &store = Storage::forThread();
         store.db().write([&] {
             for (const char *when : {"INSERT", "UPDATE"})
                 store.db().exec(QByteArray("CREATE TRIGGER refuse_") + when + " BEFORE " + when +

@@ -3,7 +3,6 @@
 #include "shortcut_store.h"
 #include "shortcuts_section_state.h"
 #include "storage.h"
-#include "store.h"
 #include "temp_store.h"
 
 #include <QAbstractItemModelTester>
@@ -271,7 +270,7 @@ private slots:
         add(u"B"_s);
         section->startEdit(0);
         // Another writer takes A's id for B, so putting A back breaks the unique index.
-        Store &store = Storage::store();
+        Storage &store = Storage::forThread();
         store.db().write([&] {
             store.db().exec("UPDATE quickAccessShortcuts SET id = 'moved' WHERE label = 'A'");
             store.db().exec("UPDATE quickAccessShortcuts SET id = '1765000000000' WHERE label = 'B'");

@@ -54,12 +54,12 @@ private slots:
 
         SingleInstance asking(m_key);
         QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::seconds(10))),
-                 SingleInstance::QuitAnswer::ended);
+                 SingleInstance::QuitAnswer::Ended);
         QCOMPARE(quit.size(), 1);
         QVERIFY(!running);
 
         QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::seconds(10))),
-                 SingleInstance::QuitAnswer::notRunning);
+                 SingleInstance::QuitAnswer::NotRunning);
     }
 
     void aQuitRequestTheInstanceIgnoresTimesOut()
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(running.listen(false));
         SingleInstance asking(m_key);
         QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::milliseconds(200))),
-                 SingleInstance::QuitAnswer::stillRunning);
+                 SingleInstance::QuitAnswer::StillRunning);
     }
 
     // Someone listening on the name in the shared temporary folder (where the

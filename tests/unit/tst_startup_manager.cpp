@@ -2,11 +2,10 @@
 // autostart entry follows the stored flag at start and when the switch moves,
 // and each failure is told without losing the user's choice.
 #include "config_store.h"
+#include "launch_at_startup.h"
 #include "launch_section_state.h"
 #include "startup_entry.h"
-#include "startup_manager.h"
 #include "storage.h"
-#include "store.h"
 #include "temp_store.h"
 
 #include <QGuiApplication>
@@ -70,15 +69,15 @@ private slots:
     {
         // Off: an entry left from an earlier run goes.
         writeFile(entry(), "[Desktop Entry]\nExec=/old/place/pawlet\n");
-        SystemStartupManager::init();
+        LaunchAtStartup::init();
         QVERIFY(!QFile::exists(entry()));
-        SystemStartupManager::init();
+        LaunchAtStartup::init();
         QVERIFY(!QFile::exists(entry()));
 
         // On: the entry starts this executable, wherever it now is.
         storeFlag(true);
         writeFile(entry(), "[Desktop Entry]\nExec=/old/place/pawlet\n");
-        SystemStartupManager::init();
+        LaunchAtStartup::init();
         QCOMPARE(execLine(entry()), quotedSelf());
         QVERIFY(fileBytes(entry()).contains("\nName=Pawlet AI\n"));
         QVERIFY(fileBytes(entry()).contains("\nIcon=test.pawlet.App\n"));
@@ -88,7 +87,7 @@ private slots:
     {
         storeFlag(true);
         qputenv("APPIMAGE", "/home/u/Apps/Pawlet 1.0.AppImage");
-        SystemStartupManager::init();
+        LaunchAtStartup::init();
         QCOMPARE(execLine(entry()), u"\"/home/u/Apps/Pawlet 1.0.AppImage\""_s);
     }
 
@@ -133,14 +132,14 @@ private slots:
         QVERIFY(state.launchOnStartup());
         QVERIFY(ConfigStore().get().launchOnStartup);
 
-        SystemStartupManager::init();
+        LaunchAtStartup::init();
         QCOMPARE(execLine(entry()), quotedSelf());
     }
 
     void aFlagThatCannotBeStoredGoesBackAndLeavesTheEntry()
     {
         {
-            Store other(m_temp->path());
+            Storage other(m_temp->path());
             for (const char *when : {"INSERT", "UPDATE"})
                 other.db().exec(QByteArray("CREATE TRIGGER refuse_") + when + " BEFORE " + when +
                                 " ON petConfigs BEGIN SELECT RAISE(ABORT, 'refused'); END");

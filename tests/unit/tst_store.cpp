@@ -1,14 +1,13 @@
 // The store as a whole: opening, the configuration row, the schema's history and
 // files that cannot be used.
+#include "chat_store.h"
+#include "config_store.h"
+#include "flag_store.h"
 #include "sqlite_database.h"
 #include "storage.h"
-#include "store.h"
 #include "store_error.h"
 #include "store_schema.h"
 #include "temp_store.h"
-#include "config_store.h"
-#include "chat_store.h"
-#include "flag_store.h"
 
 #include <QtTest>
 #include <cmath>
@@ -37,7 +36,7 @@ private slots:
         Storage::init();
         ConfigStore().ensureRow();
         QCOMPARE(ConfigStore().count(), 1);
-        QCOMPARE(Storage::db().path(), temp.path());
+        QCOMPARE(Storage::forThread().db().path(), temp.path());
     }
 
     void defaultPathIsInTheDocumentsFolder()
@@ -50,7 +49,7 @@ private slots:
     {
         TempStore temp;
         Storage::initAt(temp.path());
-        Storage::db().write([] { Storage::db().exec("DELETE FROM petConfigs"); });
+        Storage::forThread().db().write([] { Storage::forThread().db().exec("DELETE FROM petConfigs"); });
 
         const PetConfig defaults = ConfigStore().get();
         QCOMPARE(defaults, PetConfig{});
@@ -87,7 +86,7 @@ private slots:
         // A row whose columns were never written (as from an older version)
         // reads by the documented rules, not with today's defaults.
         TempStore temp;
-        Store store(temp.path());
+        Storage store(temp.path());
         store.db().write([&] { store.db().exec("INSERT INTO petConfigs (id) VALUES (7)"); });
         const PetConfig config = *ConfigStore(store.db()).first();
         QCOMPARE(config.id, 7);
@@ -101,7 +100,7 @@ private slots:
     void migratingFromEveryOlderVersionMatchesAFreshSchema()
     {
         TempStore fresh;
-        Store freshStore(fresh.path());
+        Storage freshStore(fresh.path());
         const QString expected = schemaOf(freshStore.db());
         QVERIFY(expected.contains(QStringLiteral("chatMessages")));
 
@@ -113,7 +112,7 @@ private slots:
                 StoreSchema::migrate(old, version);
                 QCOMPARE(old.queryInt("PRAGMA user_version"), version);
             }
-            Store migrated(path);
+            Storage migrated(path);
             QCOMPARE(migrated.db().queryInt("PRAGMA user_version"), StoreSchema::latestVersion());
             QCOMPARE(schemaOf(migrated.db()), expected);
         }
@@ -128,7 +127,7 @@ private slots:
             StoreSchema::migrate(old, 1);
             old.write([&] { old.exec("INSERT INTO petConfigs (id, hotkeyMode) VALUES (3, 'open_chat')"); });
         }
-        Store migrated(path);
+        Storage migrated(path);
         QCOMPARE(ConfigStore(migrated.db()).first()->hotkeyMode, QStringLiteral("open_chat"));
         FlagStore flags(migrated.db());
         QCOMPARE(flags.get(QStringLiteral("is_dark_mode")), std::nullopt);
@@ -197,7 +196,7 @@ private:
 
     static void makeDatabaseWithPages(const QString &path)
     {
-        Store store(path);
+        Storage store(path);
         for (int i = 0; i < 60; ++i) {
             ChatMessage m;
             m.id = QString::number(i);

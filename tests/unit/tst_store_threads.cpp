@@ -1,13 +1,12 @@
 // Two threads, two connections, one file: what one commits the other sees, the
 // change watch reaches the UI thread, and concurrent writers never hit "busy".
-#include "storage.h"
-#include "store.h"
-#include "store_watch.h"
-#include "temp_store.h"
 #include "chat_store.h"
 #include "config_store.h"
-#include "shortcut_store.h"
 #include "reminder_store.h"
+#include "shortcut_store.h"
+#include "storage.h"
+#include "store_watch.h"
+#include "temp_store.h"
 
 #include <QThread>
 #include <QtTest>
@@ -100,7 +99,7 @@ private slots:
 
         // Another thread's commit arrives here, queued to this thread.
         QCOMPARE(onOtherThread([&] {
-                     Store worker(temp.path());
+                     Storage worker(temp.path());
                      PetConfig c = *ConfigStore(worker.db()).first();
                      c.launchOnStartup = true;
                      ConfigStore(worker.db()).put(c);
@@ -113,12 +112,14 @@ private slots:
     void twoWritersNeverSeeBusy()
     {
         TempStore temp;
-        { Store create(temp.path()); }
+        {
+            Storage create(temp.path());
+        }
         constexpr int writesPerThread = 1000;
         std::atomic<int> started = 0;
         auto writer = [&](const QString &name) {
             return [&, name] {
-                Store store(temp.path());
+                Storage store(temp.path());
                 // Start together so the writes really interleave.
                 ++started;
                 while (started < 2)
@@ -143,7 +144,7 @@ private slots:
         b->wait();
         QCOMPARE(failureA, QString());
         QCOMPARE(failureB, QString());
-        Store check(temp.path());
+        Storage check(temp.path());
         QCOMPARE(ReminderStore(check.db()).all().size(), 2 * writesPerThread);
     }
 };

@@ -68,11 +68,11 @@ void ManualTimer::start(std::chrono::milliseconds interval, std::function<void()
 // The detector's signals, in the order they fired.
 struct Fired
 {
-    explicit Fired(DebouncedTapDetector &detector)
+    explicit Fired(TapDetector &detector)
     {
-        QObject::connect(&detector, &DebouncedTapDetector::singleTap, [this] { events << QStringLiteral("single"); });
-        QObject::connect(&detector, &DebouncedTapDetector::doubleTap, [this] { events << QStringLiteral("double"); });
-        QObject::connect(&detector, &DebouncedTapDetector::tripleTap, [this] { events << QStringLiteral("triple"); });
+        QObject::connect(&detector, &TapDetector::singleTap, [this] { events << QStringLiteral("single"); });
+        QObject::connect(&detector, &TapDetector::doubleTap, [this] { events << QStringLiteral("double"); });
+        QObject::connect(&detector, &TapDetector::tripleTap, [this] { events << QStringLiteral("triple"); });
     }
     QStringList events;
 };
@@ -105,7 +105,7 @@ private slots:
         QFETCH(QList<int>, gaps);
         QFETCH(QStringList, expected);
         ManualClock clock;
-        DebouncedTapDetector detector(std::make_unique<ManualTimer>(clock));
+        TapDetector detector(std::make_unique<ManualTimer>(clock));
         Fired fired(detector);
 
         detector.handleTap();
@@ -114,7 +114,7 @@ private slots:
             detector.handleTap();
         }
         // The last burst fires exactly one quiet period after its last tap, never sooner.
-        clock.advance(DebouncedTapDetector::defaultTapWindowMs - 1);
+        clock.advance(TapDetector::defaultTapWindowMs - 1);
         QCOMPARE(fired.events, expected.mid(0, expected.size() - 1));
         clock.advance(1);
         QCOMPARE(fired.events, expected);
@@ -124,7 +124,7 @@ private slots:
     void disposalDropsAnOpenBurst()
     {
         ManualClock clock;
-        auto detector = std::make_unique<DebouncedTapDetector>(std::make_unique<ManualTimer>(clock));
+        auto detector = std::make_unique<TapDetector>(std::make_unique<ManualTimer>(clock));
         Fired fired(*detector);
         detector->handleTap();
         clock.advance(100);
@@ -138,9 +138,9 @@ private slots:
     {
         // A double tap closes the menu, and with it the tile's detector.
         ManualClock clock;
-        auto *detector = new DebouncedTapDetector(std::make_unique<ManualTimer>(clock));
-        QPointer<DebouncedTapDetector> watched(detector);
-        connect(detector, &DebouncedTapDetector::doubleTap, detector, [detector] { delete detector; });
+        auto *detector = new TapDetector(std::make_unique<ManualTimer>(clock));
+        QPointer<TapDetector> watched(detector);
+        connect(detector, &TapDetector::doubleTap, detector, [detector] { delete detector; });
         detector->handleTap();
         detector->handleTap();
         clock.advance(400);
@@ -150,11 +150,11 @@ private slots:
 
     void realTimerEndsTheBurst()
     {
-        DebouncedTapDetector detector;
+        TapDetector detector;
         QCOMPARE(detector.tapWindow(), 400);
         detector.setTapWindow(5);
-        QSignalSpy doubles(&detector, &DebouncedTapDetector::doubleTap);
-        QSignalSpy singles(&detector, &DebouncedTapDetector::singleTap);
+        QSignalSpy doubles(&detector, &TapDetector::doubleTap);
+        QSignalSpy singles(&detector, &TapDetector::singleTap);
         // Both taps land before the event loop runs, so they are one burst.
         detector.handleTap();
         detector.handleTap();

@@ -20,9 +20,12 @@ Window {
 
     // The hotkey's "Open AI Chat": the chat opens over the pet; a page the user
     // has open (the chat itself, the menu, the settings) is left as it is.
-    function openChat() {
-        if (stack.depth === 1)
-            stack.get(0).openChat()
+    Connections {
+        target: AppActions
+        function onChatRequested() {
+            if (stack.depth === 1)
+                stack.get(0).openChat()
+        }
     }
 
     onClosing: close => {
@@ -63,8 +66,8 @@ Window {
                 ChatPage {
                     // The pet talks while its chat is open, and stops when it
                     // closes, even with an answer still streaming.
-                    Component.onCompleted: PetAnimationController.setTalking()
-                    Component.onDestruction: PetAnimationController.setIdle()
+                    Component.onCompleted: PetAnimation.setTalking()
+                    Component.onDestruction: PetAnimation.setIdle()
                     onBackRequested: stack.pop(StackView.Immediate)
                 }
             }

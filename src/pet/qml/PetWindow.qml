@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pawlet.Common
 import Pawlet.Pet
 
 // The pet, alone in the window. A drag moves the window; a click opens the chat
@@ -13,8 +14,8 @@ Item {
     readonly property bool windowShown: Window.window !== null && Window.window.visible
     // Given by the window that hosts the pet; a flow without its page does nothing.
     property Component chatPage: null
-    // The quick-access menu. It may signal closeRequested(), and settingsOpened()
-    // and settingsClosed() around a page it pushes above itself.
+    // The quick-access menu: a PetMenuPage, which signals closeRequested(), and
+    // settingsOpened() and settingsClosed() around a page it pushes above itself.
     property Component menuPage: null
 
     Component.onCompleted: WindowService.closePrevented = true
@@ -97,9 +98,10 @@ Item {
             active: petFlow.menuInFlow
             sourceComponent: page.menuPage
         }
+        // The menu page, as the type whose signals the dialog follows.
+        readonly property PetMenuPage menu: menuLoader.item
         Connections {
-            target: menuLoader.item
-            ignoreUnknownSignals: true
+            target: menuDialog.menu
             function onCloseRequested() { menuDialog.close() }
             // While the settings page is above the menu the dialog is hidden, not finished.
             function onSettingsOpened() {

@@ -1,12 +1,12 @@
 #include "global_hotkey.h"
-#include "global_hotkey_portal.h"
-#include "global_hotkey_unavailable.h"
-#include "global_hotkey_x11.h"
+#include "portal_global_hotkey.h"
+#include "unavailable_global_hotkey.h"
 #include "wayland_session.h"
+#include "x11_global_hotkey.h"
 
 #include <QGuiApplication>
 
-std::unique_ptr<GlobalHotkeyService> GlobalHotkeyService::create()
+std::unique_ptr<GlobalHotkey> GlobalHotkey::create()
 {
     // On a Wayland session an X11 grab under XWayland sees keys only while an
     // X11 window has the focus: the desktop's portal binds the shortcut instead,

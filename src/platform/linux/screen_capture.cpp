@@ -1,4 +1,4 @@
-#include "linux/screen_capture_portal.h"
+#include "linux/portal_screen_capture.h"
 #include "linux/wayland_session.h"
 #include "screen_grab.h"
 

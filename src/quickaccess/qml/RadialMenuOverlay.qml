@@ -6,7 +6,7 @@ import Pawlet.QuickAccess
 // The quick-access menu: the shortcuts as tiles in a card. One tap tells what a
 // tile does, a double or triple tap opens its target. "Manage" opens the
 // settings page above the menu; the host hides the menu meanwhile.
-Item {
+PetMenuPage {
     id: overlay
 
     required property StackView pages
@@ -15,13 +15,8 @@ Item {
     // Shows "Quit Pawlet" when the desktop gives the program no other way to end.
     property bool offerQuit: false
 
-    // Asks the host to close the menu.
-    signal closeRequested()
     // "Quit Pawlet" was chosen.
     signal quitRequested()
-    // The settings page is about to cover the window, and has gone again.
-    signal settingsOpened()
-    signal settingsClosed()
 
     function openSettings() {
         if (!overlay.settingsPage)

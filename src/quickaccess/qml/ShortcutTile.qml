@@ -27,7 +27,7 @@ Rectangle {
     Accessible.description: (doubleTapSet ? qsTr("double tap opens; ") : "")
                             + (tripleTapSet ? qsTr("triple tap opens") : "")
 
-    DebouncedTapDetector {
+    TapDetector {
         id: taps
         tapWindow: 400
         onSingleTap: tile.singleTap()

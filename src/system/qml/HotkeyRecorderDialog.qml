@@ -90,9 +90,9 @@ PawletDialog {
             textFormat: Text.PlainText
             text: {
                 switch (recorder.state) {
-                case HotkeyRecorder.NeedsModifier:
+                case HotkeyRecording.NeedsModifier:
                     return qsTr("Hold Ctrl, Alt or the system key with it: on its own the key would stop working in every other program.")
-                case HotkeyRecorder.UnknownKey:
+                case HotkeyRecording.UnknownKey:
                     return qsTr("This key cannot be part of a shortcut. Try another.")
                 default:
                     return ""

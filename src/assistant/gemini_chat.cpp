@@ -1,0 +1,51 @@
+#include "gemini_chat.h"
+
+#include "ai_error_text.h"
+#include "answer_stream.h"
+#include "gemini_endpoint.h"
+#include "secure_key_storage.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray readScreenshot(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AiRequestError(
+            QStringLiteral("Pawlet could not read the screenshot “%1”: %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AiRequestError(
+            QStringLiteral("Pawlet could not read the screenshot “%1”: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+} // namespace
+
+QCoro::AsyncGenerator<QString> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
+                                                      AiStreamOptions options)
+{
+    const auto key = co_await SecureKeyStorage::getApiKey();
+    if (key.failed())
+        throw AiRequestError(key.error);
+    if (!key.value || key.value->isEmpty()) {
+        co_yield AiErrorText::noApiKey();
+        co_return;
+    }
+    if (!SecureKeyStorage::isUsableApiKey(*key.value)) {
+        co_yield AiErrorText::unusableApiKey();
+        co_return;
+    }
+    std::optional<QByteArray> screenshot;
+    if (!imagePath.isEmpty())
+        screenshot = readScreenshot(imagePath);
+    auto exchange =
+        std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(*key.value),
+                                       GeminiBody::chat(history, screenshot), options.receiveTimeout);
+    QCORO_FOREACH(QString piece, readAnswer(std::move(exchange)))
+    {
+        co_yield piece;
+    }
+}
