@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pawlet.Common
 import Pawlet.Pet
 
 // The pet, alone in the window. A drag moves the window; a click opens the chat
@@ -90,7 +91,7 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: null
-        Overlay.modal: Rectangle { color: Qt.alpha("black", 0.54) }
+        Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
         contentItem: Loader {
             id: menuLoader
             // The menu lives for the whole flow, settings page included.
