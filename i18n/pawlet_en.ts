@@ -119,6 +119,17 @@
     </message>
 </context>
 <context>
+    <name>BirthdayCheckBox</name>
+    <message>
+        <source>🎂 Birthday reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CaptureFile</name>
     <message>
         <source>The screenshot could not be saved: %1</source>
@@ -726,55 +737,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat every N hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e.g. 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>🎂 Birthday reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeats yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>⚠️ This date/time is in the past.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -787,10 +754,6 @@
 </context>
 <context>
     <name>RemindersPage</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Reminders &amp; Alarms</source>
         <translation type="unfinished"></translation>
@@ -810,10 +773,6 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Delete Reminder?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -857,6 +816,25 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepeatFields</name>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat every N hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1110,6 +1088,33 @@ Tap + to add one!</source>
     <name>TypingIndicator</name>
     <message>
         <source>🐾 Pet is typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhenFields</name>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠️ This date/time is in the past.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

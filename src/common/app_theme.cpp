@@ -29,6 +29,7 @@ ThemeData common()
     t.outlinedButtonForeground = cyan;
     t.fieldOutlineFocused = cyan;
     t.scrim = withAlpha(Qt::black, 0.4);
+    t.scrimStrong = withAlpha(Qt::black, 0.54);
     t.ink = ink;
     t.hint = QColor(0xFF9E9E9E);
     t.footnote = QColor(0xFF9CA3AF);
@@ -80,6 +81,7 @@ ThemeData AppTheme::lightTheme()
     t.bodyLargeColor = ink;
     t.bodyMediumColor = grey;
     t.raisedButtonForeground = ink;
+    t.accentText = QColor(0xFF00806A);
     t.fieldFill = withAlpha(Qt::black, 0.02);
     t.fieldLabel = grey;
     t.fieldOutline = withAlpha(Qt::black, 0.05);
@@ -108,6 +110,7 @@ ThemeData AppTheme::darkTheme()
     t.bodyLargeColor = Qt::white;
     t.bodyMediumColor = withAlpha(Qt::white, 0.70);
     t.raisedButtonForeground = QColor(0xFF0F0F16);
+    t.accentText = cyan;
     t.fieldFill = withAlpha(Qt::white, 0.05);
     t.fieldLabel = withAlpha(Qt::white, 0.70);
     t.fieldOutline = withAlpha(Qt::white, 0.10);

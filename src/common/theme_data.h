@@ -31,6 +31,7 @@ struct ThemeData
     Q_PROPERTY(QColor raisedButtonBackground MEMBER raisedButtonBackground CONSTANT)
     Q_PROPERTY(QColor raisedButtonForeground MEMBER raisedButtonForeground CONSTANT)
     Q_PROPERTY(QColor outlinedButtonForeground MEMBER outlinedButtonForeground CONSTANT)
+    Q_PROPERTY(QColor accentText MEMBER accentText CONSTANT)
     Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
     Q_PROPERTY(QColor fieldLabel MEMBER fieldLabel CONSTANT)
     Q_PROPERTY(QColor fieldOutline MEMBER fieldOutline CONSTANT)
@@ -40,6 +41,7 @@ struct ThemeData
     Q_PROPERTY(QColor listIcon MEMBER listIcon CONSTANT)
     Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
     Q_PROPERTY(QColor scrim MEMBER scrim CONSTANT)
+    Q_PROPERTY(QColor scrimStrong MEMBER scrimStrong CONSTANT)
     Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
     Q_PROPERTY(QColor hint MEMBER hint CONSTANT)
     Q_PROPERTY(QColor hintStrong MEMBER hintStrong CONSTANT)
@@ -101,10 +103,14 @@ public:
     QString headingFamily, bodyFamily;
     QColor displayColor, bodyLargeColor, bodyMediumColor;
     QColor raisedButtonBackground, raisedButtonForeground, outlinedButtonForeground;
+    // The accent as the colour of text on the surface: on the light look a
+    // darker shade, since the bright accent cannot be read on white.
+    QColor accentText;
     QColor fieldFill, fieldLabel, fieldOutline, fieldOutlineFocused;
     QColor cardColor, cardBorder, listIcon;
-    // Hairlines between blocks, and the veil behind a modal dialog.
-    QColor divider, scrim;
+    // Hairlines between blocks, the veil behind a modal dialog, and the deeper
+    // one behind the pet's menu, which must stand out from any desktop.
+    QColor divider, scrim, scrimStrong;
     // Neutral text: dark text on light fills in either look, hints, the
     // stronger grey of secondary lines, and footnotes.
     QColor ink, hint, hintStrong, footnote;

@@ -177,6 +177,40 @@ private slots:
         QVERIFY(!rows[0].lastTriggeredAt);
     }
 
+    // In the date picker each day stands under its weekday's heading, also in a
+    // month whose 1st is not the week's first day: the days of the months around
+    // show nothing but keep their place in the weeks.
+    void theDatePickerPutsEachDayUnderItsWeekday()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        openRemindersPage();
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(!control(u"label"_s, u"No reminders yet.\nTap + to add one!"_s).isNull());
+
+        // The picker opens on the month of the next whole hour.
+        const QDate initial = QDateTime::currentDateTime().addSecs(3600).date();
+        QVERIFY(click(u"push button"_s, u"Add Reminder"_s));
+        QVERIFY(click(u"push button"_s, u"Pick date"_s));
+        QDate first(initial.year(), initial.month(), 1);
+        while (first.dayOfWeek() == QLocale().firstDayOfWeek()) {
+            QVERIFY(click(u"push button"_s, u"Next month"_s));
+            first = first.addMonths(1);
+        }
+        const QRect day =
+            AtSpi::box(u"push button"_s, u"%1/%2/%3"_s.arg(first.day()).arg(first.month()).arg(first.year()));
+        const QString weekdayName = QLocale().dayName(first.dayOfWeek(), QLocale::ShortFormat);
+        const QRect weekday = AtSpi::box(u"table column header"_s, weekdayName);
+        QVERIFY(day.isValid() && weekday.isValid());
+        QVERIFY2(qAbs(day.center().x() - weekday.center().x()) <= day.width() / 4,
+                 qPrintable(u"the 1st of %1 at x %2, %3 at x %4"_s.arg(first.toString(u"MMMM yyyy"_s))
+                                .arg(day.center().x())
+                                .arg(weekdayName)
+                                .arg(weekday.center().x())));
+    }
+
     // Tags in a title are part of the title: its card shows them as typed. Next
     // to a card holding the same words without tags, it carries all the more ink;
     // read as markup it would show the same words, underlined and bold.

@@ -7,6 +7,9 @@ T.Button {
     id: control
 
     readonly property var theme: ThemeProvider.theme
+    // The accent by default; a button that destroys something is red.
+    property color fillColor: theme.raisedButtonBackground
+    property color textColor: theme.raisedButtonForeground
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -23,7 +26,7 @@ T.Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.theme.raisedButtonForeground
+        color: control.textColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -32,7 +35,7 @@ T.Button {
     background: Rectangle {
         implicitHeight: 40
         radius: control.theme.controlRadius
-        color: control.theme.raisedButtonBackground
+        color: control.fillColor
         opacity: control.enabled ? 1 : 0.4
         // A light veil shows hover and press without a shader.
         Rectangle {

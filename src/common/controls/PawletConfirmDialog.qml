@@ -8,6 +8,8 @@ PawletDialog {
 
     property string message
     property string confirmText
+    // The confirming button is red when what it does destroys something.
+    property bool destructive: false
 
     width: parent ? Math.min(parent.width - 48, 320) : 320
 
@@ -44,6 +46,8 @@ PawletDialog {
             }
             PawletButton {
                 text: dialog.confirmText
+                fillColor: dialog.destructive ? dialog.theme.destructive : dialog.theme.raisedButtonBackground
+                textColor: dialog.destructive ? dialog.theme.onStrong : dialog.theme.raisedButtonForeground
                 onClicked: dialog.accept()
             }
         }

@@ -91,7 +91,7 @@ Item {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         background: null
-        Overlay.modal: Rectangle { color: Qt.alpha("black", 0.54) }
+        Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
         contentItem: Loader {
             id: menuLoader
             // The menu lives for the whole flow, settings page included.

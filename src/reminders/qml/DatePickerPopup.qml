@@ -6,37 +6,23 @@ import Pawlet.Reminders
 
 // A month calendar in a modal card; the month, its days and the choice live in
 // `calendar`. Cancel changes nothing.
-T.Popup {
+PawletDialog {
     id: picker
 
-    readonly property var theme: ThemeProvider.theme
     readonly property CalendarMonth calendar: CalendarMonth {}
     property string okText: qsTr("OK")
     property string cancelText: qsTr("Cancel")
+    // Each weekday's column, shared by its heading and its days.
+    readonly property real columnWidth: (availableWidth - 6 * grid.spacing) / 7
 
     // OK was clicked; the chosen date is `calendar`'s.
     signal picked()
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(320, parent ? parent.width - 24 : 320)
-    modal: true
-    padding: 12
+    width: Math.min(320, parent ? parent.width - 2 * theme.spacingMedium : 320)
+    // A picker sits closer around its days than a dialog around its text.
+    padding: theme.spacingMedium
     Accessible.role: Accessible.Dialog
     Accessible.name: monthTitle.text
-
-    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
-
-    background: Rectangle {
-        radius: picker.theme.cardRadius
-        color: picker.theme.surface
-        border.width: 1
-        border.color: picker.theme.cardBorder
-    }
 
     contentItem: Column {
         spacing: 6
@@ -60,7 +46,7 @@ T.Popup {
                 text: picker.calendar.title
                 textFormat: Text.PlainText
                 font.family: picker.theme.headingFamily
-                font.pixelSize: 16
+                font.pixelSize: picker.theme.bodyLargeSize
                 font.weight: Font.DemiBold
                 color: picker.theme.onSurface
             }
@@ -78,14 +64,18 @@ T.Popup {
         DayOfWeekRow {
             width: parent.width
             height: 20
+            // Each heading stands over its column of days.
+            spacing: grid.spacing
             locale: Qt.locale()
-            Accessible.ignored: true
             delegate: Text {
                 required property string shortName
+                width: picker.columnWidth
                 text: shortName
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.ColumnHeader
+                Accessible.name: text
                 font.family: picker.theme.bodyFamily
-                font.pixelSize: 11
+                font.pixelSize: picker.theme.footnoteSize
                 color: picker.theme.bodyMediumColor
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -100,39 +90,45 @@ T.Popup {
             spacing: 2
             Repeater {
                 model: picker.calendar
-                delegate: T.AbstractButton {
-                    id: cell
+                // The days of the months around keep their place in the weeks, so
+                // each day stands under its weekday, but show nothing and cannot be reached.
+                delegate: Item {
+                    id: slot
                     required property int index
                     required property int day
                     required property bool inMonth
                     required property bool selectable
                     required property bool selected
                     required property string dateText
-                    width: (grid.width - 6 * grid.spacing) / 7
+                    width: picker.columnWidth
                     height: 34
-                    visible: inMonth
-                    enabled: selectable
-                    Accessible.role: Accessible.Button
-                    Accessible.name: cell.dateText
-                    onClicked: picker.calendar.choose(index)
-                    background: Rectangle {
-                        anchors.centerIn: parent
-                        width: Math.min(parent.width, parent.height)
-                        height: width
-                        radius: width / 2
-                        color: cell.selected ? picker.theme.primary
-                                             : (cell.hovered ? Qt.alpha(picker.theme.primary, 0.15) : "transparent")
-                    }
-                    contentItem: Text {
-                        text: cell.day
-                        textFormat: Text.PlainText
-                        font.family: picker.theme.bodyFamily
-                        font.pixelSize: 13
-                        font.bold: cell.selected
-                        color: cell.selected ? "#1A1A24" : picker.theme.onSurface
-                        opacity: cell.enabled ? 1 : 0.3
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+                    T.AbstractButton {
+                        id: cell
+                        anchors.fill: parent
+                        visible: slot.inMonth
+                        enabled: slot.selectable
+                        Accessible.role: Accessible.Button
+                        Accessible.name: slot.dateText
+                        onClicked: picker.calendar.choose(slot.index)
+                        background: Rectangle {
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width, parent.height)
+                            height: width
+                            radius: width / 2
+                            color: slot.selected ? picker.theme.primary
+                                                 : (cell.hovered ? Qt.alpha(picker.theme.primary, 0.15) : "transparent")
+                        }
+                        contentItem: Text {
+                            text: slot.day
+                            textFormat: Text.PlainText
+                            font.family: picker.theme.bodyFamily
+                            font.pixelSize: picker.theme.noteSize
+                            font.bold: slot.selected
+                            color: slot.selected ? picker.theme.ink : picker.theme.onSurface
+                            opacity: cell.enabled ? 1 : 0.3
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                 }
             }

@@ -6,30 +6,24 @@ import Pawlet.Reminders
 
 // The New Reminder dialog. Its values live in the page state's draft; the dialog
 // only shows them and hands edits back.
-T.Popup {
+PawletDialog {
     id: dialog
 
     required property RemindersPageState pageState
     readonly property ReminderDraft draft: pageState.draft
-    readonly property var theme: ThemeProvider.theme
-    readonly property color headingColor: theme.bodyLargeColor
 
     function start() {
         draft.reset()
         open()
     }
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             contentHeight + topPadding + bottomPadding)
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.min(parent.width - 24, 380) : 360
-    height: parent ? Math.min(parent.height - 24, implicitHeight) : implicitHeight
-    modal: true
-    closePolicy: T.Popup.CloseOnEscape
+    width: parent ? Math.min(parent.width - 2 * theme.spacingMedium, 380) : 360
+    height: parent ? Math.min(parent.height - 2 * theme.spacingMedium, implicitHeight) : implicitHeight
+    // The heading and the buttons stay put while the form between them scrolls,
+    // so each part keeps its own margins.
     padding: 0
+    // A click beside the dialog must not throw away what was typed.
+    closePolicy: T.Popup.CloseOnEscape
     Accessible.role: Accessible.Dialog
     Accessible.name: heading.text
     onOpened: titleField.forceActiveFocus()
@@ -42,43 +36,19 @@ T.Popup {
         onTriggered: dialog.draft.refresh()
     }
 
-    T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
-
-    background: Rectangle {
-        radius: dialog.theme.cardRadius + 4
-        color: dialog.theme.surface
-        border.width: 1
-        border.color: dialog.theme.cardBorder
-    }
-
-    component Heading: Text {
-        textFormat: Text.PlainText
-        font.family: dialog.theme.bodyFamily
-        font.bold: true
-        font.pixelSize: 13
-        color: dialog.headingColor
-    }
-    component Glyph: Text {
-        textFormat: Text.PlainText
-        font.family: "Symbola"
-        font.pixelSize: 18
-        color: dialog.theme.fieldLabel
-        Accessible.ignored: true
-    }
-
     contentItem: Item {
-        implicitHeight: heading.height + scroller.contentHeight + buttons.height + 8
+        implicitHeight: heading.height + scroller.contentHeight + buttons.height + buttons.anchors.bottomMargin
         implicitWidth: 360
 
         Text {
             id: heading
-            x: 20
-            width: parent.width - 40
-            height: 56
+            x: dialog.theme.dialogPadding
+            width: parent.width - 2 * dialog.theme.dialogPadding
+            height: dialog.theme.headerHeight
             verticalAlignment: Text.AlignVCenter
             text: qsTr("New Reminder")
             font.family: dialog.theme.headingFamily
-            font.pixelSize: 20
+            font.pixelSize: dialog.theme.titleMediumSize
             font.weight: Font.DemiBold
             color: dialog.theme.onSurface
             elide: Text.ElideRight
@@ -101,8 +71,8 @@ T.Popup {
 
             Column {
                 id: form
-                x: 20
-                width: scroller.width - 40
+                x: dialog.theme.dialogPadding
+                width: scroller.width - 2 * dialog.theme.dialogPadding
                 spacing: 10
 
                 PawletTextField {
@@ -114,159 +84,37 @@ T.Popup {
                     inputMethodHints: Qt.ImhPreferUppercase
                     text: dialog.draft.title
                     onTextEdited: dialog.draft.title = text
-                    Glyph {
-                        x: 14
-                        anchors.verticalCenter: parent.verticalCenter
+                    FieldGlyph {
                         text: "\u{1F3F7}"
                     }
                 }
-
-                Heading {
-                    id: repeatHeading
-                    text: qsTr("Repeat")
-                }
-                PawletComboBox {
+                RepeatFields {
                     width: parent.width
-                    model: dialog.pageState.repeatLabels
-                    currentIndex: dialog.draft.recurrenceIndex
-                    Accessible.name: repeatHeading.text
-                    onActivated: index => dialog.draft.recurrenceIndex = index
+                    spacing: form.spacing
+                    pageState: dialog.pageState
                 }
-
-                PawletTextField {
-                    visible: dialog.draft.hoursFieldShown
-                    width: parent.width
-                    leftPadding: 44
-                    rightPadding: 64
-                    label: qsTr("Repeat every N hours")
-                    placeholderText: qsTr("e.g. 2")
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    text: dialog.draft.hoursText
-                    onTextEdited: dialog.draft.hoursText = text
-                    Glyph {
-                        x: 14
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "\u{1F501}"
-                    }
-                    Text {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("hours")
-                        font.family: dialog.theme.bodyFamily
-                        font.pixelSize: 14
-                        color: dialog.theme.fieldLabel
-                    }
-                }
-                Text {
-                    visible: text !== ""
-                    width: parent.width
-                    text: dialog.draft.hoursError
-                    textFormat: Text.PlainText
-                    font.family: dialog.theme.bodyFamily
-                    font.pixelSize: 12
-                    color: dialog.theme.error
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
-                }
-
-                T.CheckBox {
-                    id: birthdayBox
+                BirthdayCheckBox {
                     width: parent.width
                     checked: dialog.draft.birthday
-                    padding: 4
-                    spacing: 12
-                    Accessible.name: birthdayText.text
-                    Accessible.description: birthdaySubtext.text
                     onToggled: dialog.draft.birthday = checked
-                    implicitHeight: Math.max(indicator.implicitHeight, contentItem.implicitHeight) + 8
-                    indicator: Rectangle {
-                        implicitWidth: 22
-                        implicitHeight: 22
-                        x: birthdayBox.leftPadding
-                        anchors.verticalCenter: parent.verticalCenter
-                        radius: 5
-                        color: birthdayBox.checked ? dialog.theme.primary : "transparent"
-                        border.width: 2
-                        border.color: birthdayBox.checked ? dialog.theme.primary : dialog.theme.fieldLabel
-                        Text {
-                            anchors.centerIn: parent
-                            visible: birthdayBox.checked
-                            text: "\u2713"
-                            font.pixelSize: 16
-                            font.bold: true
-                            color: "#1A1A24"
-                        }
-                    }
-                    contentItem: Column {
-                        leftPadding: birthdayBox.indicator.width + birthdayBox.spacing
-                        Text {
-                            id: birthdayText
-                            text: qsTr("🎂 Birthday reminder")
-                            font.family: dialog.theme.bodyFamily
-                            font.pixelSize: 15
-                            color: dialog.theme.bodyLargeColor
-                        }
-                        Text {
-                            id: birthdaySubtext
-                            text: qsTr("Repeats yearly")
-                            font.family: dialog.theme.bodyFamily
-                            font.pixelSize: 12
-                            color: dialog.theme.bodyMediumColor
-                        }
-                    }
                 }
-
-                Rectangle {
+                WhenFields {
                     width: parent.width
-                    height: 1
-                    color: Qt.alpha(dialog.theme.onSurface, 0.12)
+                    spacing: form.spacing
+                    draft: dialog.draft
                 }
-                Heading { text: qsTr("When") }
-
-                Row {
-                    width: parent.width
-                    spacing: 8
-                    PickerButton {
-                        glyph: "\u{1F4C5}"
-                        text: dialog.draft.chosenDateText
-                        accessibleName: qsTr("Pick date")
-                        onClicked: {
-                            dialog.draft.showDateIn(datePicker.calendar)
-                            datePicker.open()
-                        }
-                    }
-                    PickerButton {
-                        glyph: "\u{1F552}"
-                        text: dialog.draft.chosenTimeText
-                        accessibleName: qsTr("Pick time")
-                        onClicked: timePicker.openAt(dialog.draft.chosenHour, dialog.draft.chosenMinute)
-                    }
-                }
-
-                Text {
-                    visible: dialog.draft.chosenInPast
-                    width: parent.width
-                    text: qsTr("⚠️ This date/time is in the past.")
-                    font.family: dialog.theme.bodyFamily
-                    font.pixelSize: 11
-                    color: "#FB8C00"
-                    wrapMode: Text.Wrap
-                }
-                Item { width: 1; height: 4 }
+                Item { width: 1; height: dialog.theme.spacingTiny }
             }
         }
 
         Row {
             id: buttons
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: dialog.theme.spacingSmall
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: dialog.theme.spacingMedium
             height: 48
-            spacing: 4
+            spacing: dialog.theme.spacingTiny
             PawletTextButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Cancel")
@@ -275,70 +123,27 @@ T.Popup {
             PawletButton {
                 id: saveButton
                 anchors.verticalCenter: parent.verticalCenter
-                leftPadding: 16
-                rightPadding: 16
+                leftPadding: dialog.theme.spacingLarge
+                rightPadding: dialog.theme.spacingLarge
                 text: qsTr("Save")
                 onClicked: if (dialog.pageState.save()) dialog.close()
                 contentItem: Row {
                     spacing: 6
-                    Glyph {
+                    FieldGlyph {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\u{1F4BE}"
-                        font.pixelSize: 16
-                        color: saveButton.theme.raisedButtonForeground
+                        font.pixelSize: saveButton.theme.bodyLargeSize
+                        color: saveButton.textColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: saveButton.text
                         textFormat: Text.PlainText
                         font: saveButton.font
-                        color: saveButton.theme.raisedButtonForeground
+                        color: saveButton.textColor
                     }
                 }
             }
         }
-    }
-
-    // Outlined, with a leading glyph; half the row each.
-    component PickerButton: PawletOutlinedButton {
-        id: pickerButton
-        property string glyph
-        required property string accessibleName
-        width: (form.width - 8) / 2
-        leftPadding: 12
-        rightPadding: 12
-        Accessible.name: accessibleName
-        Accessible.description: text
-        contentItem: Row {
-            spacing: 8
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pickerButton.glyph
-                textFormat: Text.PlainText
-                font.family: "Symbola"
-                font.pixelSize: 16
-                color: pickerButton.theme.outlinedButtonForeground
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pickerButton.text
-                textFormat: Text.PlainText
-                font: pickerButton.font
-                color: pickerButton.theme.dark ? pickerButton.theme.outlinedButtonForeground : "#00806A"
-            }
-        }
-    }
-
-    DatePickerPopup {
-        id: datePicker
-        okText: qsTr("OK")
-        cancelText: qsTr("Cancel")
-        onPicked: dialog.draft.pickDateFrom(datePicker.calendar)
-    }
-    TimePickerPopup {
-        id: timePicker
-        okText: qsTr("OK")
-        cancelText: qsTr("Cancel")
-        onPicked: (hour, minute) => dialog.draft.pickTime(hour, minute)
     }
 }

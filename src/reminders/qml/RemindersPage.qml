@@ -20,53 +20,20 @@ Rectangle {
         onErrorOccurred: message => snackBar.show(message)
     }
 
-    Rectangle {
+    PawletPageHeader {
         id: appBar
-        width: parent.width
-        height: 56
-        color: page.theme.surface
-        z: 1
-
-        PawletIconButton {
-            id: back
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            iconName: "back"
-            iconSize: 22
-            accessibleName: qsTr("Back")
-            onClicked: page.StackView.view.pop(StackView.Immediate)
-        }
-        Text {
-            anchors.left: back.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Reminders & Alarms")
-            font.family: page.theme.headingFamily
-            font.pixelSize: 22
-            color: page.theme.onSurface
-            elide: Text.ElideRight
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: page.theme.cardBorder
-        }
+        title: qsTr("Reminders & Alarms")
+        onBackRequested: page.StackView.view.pop(StackView.Immediate)
     }
 
     Column {
         visible: pageState.empty
         anchors.centerIn: parent
-        spacing: 12
+        spacing: page.theme.spacingMedium
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "⏰"
-            font.pixelSize: 48
+            font.pixelSize: page.theme.illustrationSize
             // Drawn from a one-colour symbol font: follow the text colour of the look.
             color: page.theme.onSurface
             Accessible.ignored: true
@@ -75,8 +42,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("No reminders yet.\nTap + to add one!")
             font.family: page.theme.bodyFamily
-            font.pixelSize: 16
-            color: page.theme.dark ? page.theme.bodyMediumColor : "#616161"
+            font.pixelSize: page.theme.bodyLargeSize
+            color: page.theme.dark ? page.theme.bodyMediumColor : page.theme.hintStrong
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -91,11 +58,11 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        topMargin: 12
+        topMargin: page.theme.spacingMedium
         // Room for the add button over the last card.
-        bottomMargin: addButton.height + 28
-        leftMargin: 12
-        rightMargin: 12
+        bottomMargin: addButton.height + addButton.anchors.bottomMargin + page.theme.spacingMedium
+        leftMargin: page.theme.spacingMedium
+        rightMargin: page.theme.spacingMedium
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: pageState.model
@@ -116,10 +83,10 @@ Rectangle {
             Item {
                 visible: entry.index > 0
                 width: parent.width
-                height: 13
+                height: page.theme.spacingMedium + 1
                 Rectangle {
                     anchors.centerIn: parent
-                    width: parent.width - 24
+                    width: parent.width - 2 * page.theme.spacingMedium
                     height: 1
                     color: Qt.alpha(page.theme.onSurface, 0.08)
                 }
@@ -134,7 +101,7 @@ Rectangle {
                 onPauseToggled: pageState.togglePause(entry.index)
                 onDeleteRequested: {
                     page.deleting = entry.index
-                    confirmText.text = pageState.deletePrompt(entry.index)
+                    confirm.message = pageState.deletePrompt(entry.index)
                     confirm.open()
                 }
             }
@@ -144,9 +111,9 @@ Rectangle {
     T.Button {
         id: addButton
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: page.theme.spacingLarge
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 48, 260)
+        width: Math.min(parent.width - 2 * page.theme.spacingXLarge, 260)
         height: 48
         text: qsTr("Add Reminder")
         Accessible.name: text
@@ -155,11 +122,11 @@ Rectangle {
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: page.theme.spacingSmall
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u23F0"
-                    font.pixelSize: 18
+                    font.pixelSize: page.theme.titleSmallSize
                     Accessible.ignored: true
                 }
                 Text {
@@ -167,14 +134,14 @@ Rectangle {
                     text: addButton.text
                     textFormat: Text.PlainText
                     font.family: page.theme.headingFamily
-                    font.pixelSize: 15
+                    font.pixelSize: page.theme.sectionTitleSize
                     font.weight: Font.DemiBold
                     color: page.theme.raisedButtonForeground
                 }
             }
         }
         background: Rectangle {
-            radius: 24
+            radius: height / 2
             color: page.theme.raisedButtonBackground
             border.width: addButton.visualFocus ? 2 : 0
             border.color: page.theme.secondary
@@ -192,91 +159,14 @@ Rectangle {
         pageState: pageState
     }
 
-    T.Popup {
+    PawletConfirmDialog {
         id: confirm
-        parent: T.Overlay.overlay
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                contentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                 contentHeight + topPadding + bottomPadding)
-        anchors.centerIn: parent
-        width: parent ? Math.min(parent.width - 48, 320) : 300
-        modal: true
-        padding: 20
+        title: qsTr("Delete Reminder?")
+        confirmText: qsTr("Delete")
+        destructive: true
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: deleteTitle.text
-        onClosed: page.deleting = -1
-
-        T.Overlay.modal: Rectangle { color: Qt.alpha("black", 0.4) }
-        background: Rectangle {
-            radius: page.theme.cardRadius + 4
-            color: page.theme.surface
-            border.width: 1
-            border.color: page.theme.cardBorder
-        }
-        contentItem: Column {
-            spacing: 12
-            Text {
-                id: deleteTitle
-                width: parent.width
-                text: qsTr("Delete Reminder?")
-                font.family: page.theme.headingFamily
-                font.pixelSize: 20
-                font.weight: Font.DemiBold
-                color: page.theme.onSurface
-                wrapMode: Text.Wrap
-            }
-            Text {
-                id: confirmText
-                textFormat: Text.PlainText
-                width: parent.width
-                font.family: page.theme.bodyFamily
-                font.pixelSize: 14
-                color: page.theme.bodyLargeColor
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                PawletTextButton {
-                    text: qsTr("Cancel")
-                    onClicked: confirm.close()
-                }
-                T.Button {
-                    id: confirmDelete
-                    text: qsTr("Delete")
-                    Accessible.name: text
-                    Accessible.role: Accessible.Button
-                    leftPadding: 16
-                    rightPadding: 16
-                    topPadding: 8
-                    bottomPadding: 8
-                    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
-                    implicitHeight: 36
-                    onClicked: {
-                        const index = page.deleting
-                        confirm.close()
-                        pageState.deleteReminder(index)
-                    }
-                    contentItem: Text {
-                        text: confirmDelete.text
-                        textFormat: Text.PlainText
-                        font.family: page.theme.headingFamily
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: "white"
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: page.theme.controlRadius
-                        color: confirmDelete.down ? "#C62828" : "#E53935"
-                    }
-                }
-            }
-        }
+        Accessible.name: title
+        onAccepted: pageState.deleteReminder(page.deleting)
     }
 
     PawletSnackBar {
