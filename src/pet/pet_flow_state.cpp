@@ -34,9 +34,9 @@ bool PetFlowState::startChat()
     return m_petOnTop && moveTo(Stage::Pet, Stage::Chat);
 }
 
-void PetFlowState::endChat()
+bool PetFlowState::endChat()
 {
-    moveTo(Stage::Chat, Stage::Pet);
+    return moveTo(Stage::Chat, Stage::Pet);
 }
 
 bool PetFlowState::startMenu()

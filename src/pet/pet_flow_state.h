@@ -50,7 +50,8 @@ public:
     // Each step answers whether it was taken; the QML then opens or closes what it names.
     // The chat, from the pet alone on top.
     Q_INVOKABLE bool startChat();
-    Q_INVOKABLE void endChat();
+    // The chat closed: true when it was open.
+    Q_INVOKABLE bool endChat();
     // The menu, from the pet alone.
     Q_INVOKABLE bool startMenu();
     // The menu's dialog closed: true when that ends the flow, false while the

@@ -118,6 +118,24 @@ private slots:
                  moved.topLeft());
     }
 
+    // The same with a page open over the pet: the window's teardown takes the
+    // pages down with it, and the program still ends as asked.
+    void aLogOutWithTheChatOpenEndsCleanly()
+    {
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        const QPoint pet = PawletProcess::windowGeometry(window).center();
+        PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(pet.x()), QString::number(pet.y())});
+        PawletProcess::xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(420, 600), 10000);
+        pawlet.process.terminate();
+        QVERIFY(pawlet.process.waitForFinished(10000));
+        QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(pawlet.process.exitCode(), 0);
+    }
+
     void aPlaceOffEveryScreenIsBroughtBackButKept()
     {
         PawletProcess pawlet;

@@ -43,8 +43,7 @@ Item {
         if (!component)
             return
         WindowService.growForFlow(width, height)
-        const opened = pages.push(component)
-        opened.StackView.removed.connect(endChat)
+        pages.push(component)
     }
 
     // The chat, as a click on the pet opens it; only from the pet alone.
@@ -53,9 +52,12 @@ Item {
             runFlow(420, 600, page.chatPage)
     }
 
-    function endChat() {
-        petFlow.endChat()
-        shrinkToPet()
+    // The pet is on top again: the chat above it has gone. Followed here rather
+    // than on the chat page's removal, which the window's teardown at exit
+    // also reports, when this page may be gone already.
+    StackView.onActivated: {
+        if (petFlow.endChat())
+            shrinkToPet()
     }
 
     // Back to the pet's square, its side read from the configuration at this moment.
