@@ -5,11 +5,11 @@
 // from the server's write to its hand-over, against the same path with the
 // parsing and hand-over left out.
 #include "answer_stream.h"
+#include "bench_timer.h"
+#include "fake_gemini_server.h"
 #include "gemini_body.h"
 #include "gemini_endpoint.h"
 #include "sse_parser.h"
-#include "bench_timer.h"
-#include "fake_gemini_server.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -29,8 +29,10 @@ QByteArray recordedStream(int &pieces)
     QByteArray stream;
     pieces = 0;
     while (stream.size() < 64 * 1024 * 1024) {
-        const QString text = QStringLiteral("Piece %1 of the answer, *wags tail* — with a little more text ").arg(pieces)
-                                 .repeated(1 + pieces % 4) + QStringLiteral("🐾\n");
+        const QString text = QStringLiteral("Piece %1 of the answer, *wags tail* — with a little more text ")
+                                 .arg(pieces)
+                                 .repeated(1 + pieces % 4) +
+                             QStringLiteral("🐾\n");
         stream += FakeGeminiServer::event(text);
         ++pieces;
     }
@@ -42,7 +44,8 @@ QByteArray recordedStream(int &pieces)
 QByteArray oneLongEvent(int &pieces)
 {
     pieces = 1;
-    const QString text = QStringLiteral("A very long answer 🐾 ").repeated(int(SseParser::maxEventBytes * 0.9 / 24));
+    const QString text =
+        QStringLiteral("A very long answer 🐾 ").repeated(int(SseParser::maxEventBytes * 0.9 / 24));
     return FakeGeminiServer::event(text) + "data: [DONE]\r\n\r\n";
 }
 
@@ -81,7 +84,8 @@ FakeGeminiServer::Reply pausedAfterEachEvent()
 {
     FakeGeminiServer::Reply reply;
     for (int i = 0; i < latencySamples; ++i) {
-        reply.steps.append(FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("piece %1 ").arg(i))));
+        reply.steps.append(
+            FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("piece %1 ").arg(i))));
         reply.steps.append(FakeGeminiServer::pause());
     }
     return reply;
@@ -89,8 +93,8 @@ FakeGeminiServer::Reply pausedAfterEachEvent()
 
 std::unique_ptr<HttpExchange> startExchange()
 {
-    return std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(QStringLiteral("bench-key")), GeminiBody::ping(),
-                                          std::chrono::seconds(60));
+    return std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(QStringLiteral("bench-key")),
+                                          GeminiBody::ping(), std::chrono::seconds(60));
 }
 
 // Times from each chunk's write to the moment `took` sees it; the server sends

@@ -33,7 +33,10 @@ constexpr int pieceCount = 120;
 struct NextTurn
 {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { QTimer::singleShot(0, [h] { h.resume(); }); }
+    void await_suspend(std::coroutine_handle<> h)
+    {
+        QTimer::singleShot(0, [h] { h.resume(); });
+    }
     void await_resume() noexcept {}
 };
 
@@ -59,7 +62,10 @@ void fillHistory(const QString &path, int count)
             m.timestamp = start.addSecs(i);
             SqliteStatement insert(store.db(), "INSERT INTO chatMessages (id, sender, text, timestamp) "
                                                "VALUES (:id, :sender, :text, :timestamp)");
-            insert.bind(":id", m.id).bind(":sender", m.sender).bind(":text", m.text).bind(":timestamp", m.timestamp);
+            insert.bind(":id", m.id)
+                .bind(":sender", m.sender)
+                .bind(":text", m.text)
+                .bind(":timestamp", m.timestamp);
             insert.run();
         }
     });
@@ -78,7 +84,8 @@ QStringList markdownPieces()
 {
     QString text;
     for (int section = 0; text.size() < 20'000; ++section) {
-        text += QStringLiteral("## Section %1\n\nSome *emphasis* and a [link](https://example.org/%1).\n\n").arg(section);
+        text += QStringLiteral("## Section %1\n\nSome *emphasis* and a [link](https://example.org/%1).\n\n")
+                    .arg(section);
         text += QStringLiteral("- first point\n- second point with `code`\n\n");
         text += QStringLiteral("```cpp\nint value%1 = compute(%1);\n```\n\n").arg(section);
     }
@@ -143,14 +150,15 @@ int runCase(int history, bool markdown)
 QList<double> childCase(const QString &self, int history, bool markdown)
 {
     QProcess child;
-    child.start(self, {QStringLiteral("--case"), QString::number(history), markdown ? QStringLiteral("markdown")
-                                                                                      : QStringLiteral("plain")});
+    child.start(self, {QStringLiteral("--case"), QString::number(history),
+                       markdown ? QStringLiteral("markdown") : QStringLiteral("plain")});
     child.waitForFinished(-1);
     QList<double> values;
     for (const QString &v : QString::fromUtf8(child.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
         values << v.toDouble();
     if (child.exitCode() != 0 || values.size() != 3) {
-        std::fprintf(stderr, "bench_chat: case %d failed: %s\n", history, child.readAllStandardError().constData());
+        std::fprintf(stderr, "bench_chat: case %d failed: %s\n", history,
+                     child.readAllStandardError().constData());
         return {};
     }
     return values;

@@ -63,8 +63,8 @@ Figures measure(Display &display, const QString &program, const QStringList &arg
 
 void print(const char *name, const Figures &f, bool withStart)
 {
-    std::printf("%s_app_cpu_percent: %.2f\n%s_display_cpu_percent: %.2f\n%s_rss_mb: %.1f\n", name, f.appCpu, name,
-                f.displayCpu, name, f.rss);
+    std::printf("%s_app_cpu_percent: %.2f\n%s_display_cpu_percent: %.2f\n%s_rss_mb: %.1f\n", name, f.appCpu,
+                name, f.displayCpu, name, f.rss);
     if (withStart)
         std::printf("%s_exec_to_window_ms: %lld\n", name, static_cast<long long>(f.toWindowMs));
     std::fflush(stdout);
@@ -100,7 +100,8 @@ int main(int argc, char **argv)
 
     const Figures bob = measure(display, floor, {QStringLiteral("bob")}, QStringLiteral("^floor$"), floorEnv);
     print("floor_bobbing_60fps", bob, true);
-    const Figures still = measure(display, floor, {QStringLiteral("still")}, QStringLiteral("^floor$"), floorEnv);
+    const Figures still =
+        measure(display, floor, {QStringLiteral("still")}, QStringLiteral("^floor$"), floorEnv);
     print("floor_still", still, true);
     if (!QStandardPaths::findExecutable(QStringLiteral("oneko"), {QStringLiteral("/usr/games")}).isEmpty()) {
         const Figures neko = measure(display, QStringLiteral("/usr/games/oneko"), {}, QString(), env);
@@ -124,8 +125,9 @@ int main(int argc, char **argv)
     print("pawlet_custom_image", custom, false);
 
     const Figures hidden = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env, [] {
-        run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '^Pawlet AI$' "
-                                                                         "windowactivate --sync key alt+F4")});
+        run(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '^Pawlet AI$' "
+                                                  "windowactivate --sync key alt+F4")});
     });
     print("pawlet_hidden", hidden, false);
 

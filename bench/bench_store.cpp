@@ -20,8 +20,9 @@ int main(int argc, char **argv)
     const QDateTime now = QDateTime::currentDateTime();
     store.db().write([&] {
         for (int i = 0; i < 10'000; ++i) {
-            SqliteStatement insert(store.db(), "INSERT INTO reminders (title, time, recurrence, isPaused, isBirthday) "
-                                               "VALUES (:title, :time, 2, :paused, 0)");
+            SqliteStatement insert(store.db(),
+                                   "INSERT INTO reminders (title, time, recurrence, isPaused, isBirthday) "
+                                   "VALUES (:title, :time, 2, :paused, 0)");
             insert.bind(":title", QStringLiteral("Reminder %1").arg(i))
                 .bind(":time", now.addSecs((i % 2 ? -1 : 1) * 60 * i))
                 .bind(":paused", i % 7 == 0)
@@ -41,14 +42,19 @@ int main(int argc, char **argv)
 
     double x = 0;
     report("store_get_config", microsPerCall(9, 2000, [] { (void)ConfigStore().get(); }), "us");
-    report("store_save_position", microsPerCall(9, 50, [&] {
-        x += 1;
-        ConfigStore().savePosition(x, x);
-    }), "us");
+    report("store_save_position",
+           microsPerCall(9, 50,
+                         [&] {
+                             x += 1;
+                             ConfigStore().savePosition(x, x);
+                         }),
+           "us");
     qsizetype due = 0;
-    report("store_due_reminders_10k", microsPerCall(9, 20, [&] { due = ReminderStore(store.db()).dueBefore(now).size(); }), "us");
+    report("store_due_reminders_10k",
+           microsPerCall(9, 20, [&] { due = ReminderStore(store.db()).dueBefore(now).size(); }), "us");
     qsizetype loaded = 0;
-    report("store_load_chat_10k", microsPerCall(9, 5, [&] { loaded = ChatStore(store.db()).all().size(); }), "us");
+    report("store_load_chat_10k", microsPerCall(9, 5, [&] { loaded = ChatStore(store.db()).all().size(); }),
+           "us");
     if (due == 0 || loaded != 10'000) {
         std::fprintf(stderr, "bench_store: queries returned %lld due, %lld messages\n", (long long)due,
                      (long long)loaded);

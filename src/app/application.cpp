@@ -86,7 +86,8 @@ int Application::run(int argc, char **argv)
 
     Application application;
     QMetaObject::invokeMethod(
-        &application, [&application] { application.m_startup.emplace(application.start()); }, Qt::QueuedConnection);
+        &application, [&application] { application.m_startup.emplace(application.start()); },
+        Qt::QueuedConnection);
     return QApplication::exec();
 }
 
@@ -151,8 +152,9 @@ void Application::createWindow()
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->setInitialProperties({{QStringLiteral("onboardingCompleted"), m_onboardingCompleted}});
     m_engine->load(QUrl(QStringLiteral("qrc:/Pawlet/App/Main.qml")));
-    auto *window = m_engine->rootObjects().isEmpty() ? nullptr
-                                                     : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+    auto *window = m_engine->rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
     if (!window) {
         stopWithError(tr("Pawlet could not build its window."));
         return;

@@ -13,8 +13,10 @@ const QByteArray quitCommand = QByteArrayLiteral("quit\n");
 
 QString SingleInstance::serverName(const QString &key)
 {
-    const QString name = QStringLiteral("pawlet-") +
-                         QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const QString name =
+        QStringLiteral("pawlet-") +
+        QString::fromLatin1(
+            QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
 #ifdef Q_OS_UNIX
     // A bare name would be a socket in /tmp, where any local user can listen
     // first and make every start of ours think Pawlet already runs. The runtime

@@ -12,7 +12,7 @@ class SqliteStatement;
 struct ChatMessage
 {
     qint64 storeId = autoIncrementId;
-    QString id = QStringLiteral(""); // unique in the collection, case-sensitive
+    QString id = QStringLiteral("");         // unique in the collection, case-sensitive
     QString sender = QStringLiteral("user"); // "user" or "pet"
     QString text = QStringLiteral("");
     QDateTime timestamp = QDateTime::currentDateTime();

@@ -15,7 +15,8 @@ class ChatMessageModel : public QAbstractListModel
     QML_UNCREATABLE("The chat session owns the conversation")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role {
+    enum Role
+    {
         // The record's text `id` ("<ms>_user", "<ms>_pet").
         IdRole = Qt::UserRole + 1,
         // True for the user's messages; every other sender is the pet.

@@ -32,7 +32,8 @@ void ChatSession::followConnectivity()
     connect(connectivity, &Connectivity::onlineChanged, this, &ChatSession::setOnline);
 }
 
-ChatSession::ChatSession(AnswerStream answers, QObject *parent) : QObject(parent), m_answers(std::move(answers))
+ChatSession::ChatSession(AnswerStream answers, QObject *parent)
+    : QObject(parent), m_answers(std::move(answers))
 {
     connect(&m_writer, &AnswerWriter::failed, this, &ChatSession::errorOccurred);
     // Quitting mid-answer keeps all that came; nothing runs after the event loop ends.
@@ -52,11 +53,12 @@ ChatSession::~ChatSession()
     }
 }
 
-QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage)
+QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier,
+                                              const ChatMessage &newMessage)
 {
     auto entry = [](const ChatMessage &m) {
-        return AiHistoryEntry{m.sender == QLatin1String("user") ? QStringLiteral("user") : QStringLiteral("assistant"),
-                              m.text};
+        return AiHistoryEntry{
+            m.sender == QLatin1String("user") ? QStringLiteral("user") : QStringLiteral("assistant"), m.text};
     };
     // Newest first, then turned round. The limit counts messages that are sent,
     // not rows: after a run of failed exchanges the model still gets the last

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 const QString GeminiBody::personaText = QStringLiteral(
-    "You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and occasionally use "
-    "pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep responses warm, short, and useful. "
+    "You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and occasionally "
+    "use "
+    "pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep responses warm, short, and "
+    "useful. "
     "You help with tasks, answer questions, set reminders, and analyze screenshots when shared.");
 
 const QString GeminiBody::greetingText = QStringLiteral(
@@ -47,23 +49,37 @@ void GeminiBody::appendString(QByteArray &out, QStringView text)
 {
     out.append('"');
     qsizetype runStart = 0;
-    auto flushRun = [&](qsizetype end) {
-        out.append(text.sliced(runStart, end - runStart).toUtf8());
-    };
+    auto flushRun = [&](qsizetype end) { out.append(text.sliced(runStart, end - runStart).toUtf8()); };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
         const char *escape = nullptr;
         switch (unit) {
-        case u'"': escape = "\\\""; break;
-        case u'\\': escape = "\\\\"; break;
-        case u'\b': escape = "\\b"; break;
-        case u'\f': escape = "\\f"; break;
-        case u'\n': escape = "\\n"; break;
-        case u'\r': escape = "\\r"; break;
-        case u'\t': escape = "\\t"; break;
-        default: break;
+        case u'"':
+            escape = "\\\"";
+            break;
+        case u'\\':
+            escape = "\\\\";
+            break;
+        case u'\b':
+            escape = "\\b";
+            break;
+        case u'\f':
+            escape = "\\f";
+            break;
+        case u'\n':
+            escape = "\\n";
+            break;
+        case u'\r':
+            escape = "\\r";
+            break;
+        case u'\t':
+            escape = "\\t";
+            break;
+        default:
+            break;
         }
-        const bool pairedHigh = QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const bool pairedHigh =
+            QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         if (pairedHigh) {
             ++i; // the pair travels as one UTF-8 character
             continue;

@@ -9,7 +9,8 @@ QNetworkRequest jsonPost(const QString &method, const QString &query, const QStr
 {
     QUrl url = GeminiEndpoint::baseUrl();
     if (!url.isEmpty()) {
-        url.setPath(QStringLiteral("/v1beta/models/%1:%2").arg(QLatin1String(GeminiEndpoint::modelId), method));
+        url.setPath(
+            QStringLiteral("/v1beta/models/%1:%2").arg(QLatin1String(GeminiEndpoint::modelId), method));
         url.setQuery(query);
     }
     QNetworkRequest request(url);
@@ -37,9 +38,10 @@ QUrl GeminiEndpoint::baseUrl()
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
         // The value itself is not logged: a proxy address may carry a password.
-        PAWLET_LOG(lcAssistant) << QStringLiteral("%1 is not an http:// or https:// address with a host; the Gemini API "
+        PAWLET_LOG(lcAssistant) << QStringLiteral(
+                                       "%1 is not an http:// or https:// address with a host; the Gemini API "
                                        "is not contacted until it is corrected")
-                            .arg(QLatin1String(baseUrlVariable));
+                                       .arg(QLatin1String(baseUrlVariable));
         return {};
     }
     QUrl base;

@@ -237,13 +237,27 @@ private:
             ++at;
             char16_t unit = 0;
             switch (*at++) {
-            case 'b': unit = u'\b'; break;
-            case 'f': unit = u'\f'; break;
-            case 'n': unit = u'\n'; break;
-            case 'r': unit = u'\r'; break;
-            case 't': unit = u'\t'; break;
-            case 'u': hex4(at, unit); break;
-            default: unit = char16_t(at[-1]); break; // " \\ /
+            case 'b':
+                unit = u'\b';
+                break;
+            case 'f':
+                unit = u'\f';
+                break;
+            case 'n':
+                unit = u'\n';
+                break;
+            case 'r':
+                unit = u'\r';
+                break;
+            case 't':
+                unit = u'\t';
+                break;
+            case 'u':
+                hex4(at, unit);
+                break;
+            default:
+                unit = char16_t(at[-1]);
+                break; // " \\ /
             }
             text.append(QChar(unit));
             run = at;

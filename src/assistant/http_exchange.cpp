@@ -131,7 +131,8 @@ HttpOutcome HttpExchange::outcome() const
     } else if ((error == QNetworkReply::OperationCanceledError && !m_cancelled) ||
                error == QNetworkReply::TimeoutError) {
         outcome.kind = HttpOutcome::Kind::TimedOut;
-        outcome.errorMessage = QStringLiteral("No response within %1 s").arg(double(m_receiveTimeout.count()) / 1000.0);
+        outcome.errorMessage =
+            QStringLiteral("No response within %1 s").arg(double(m_receiveTimeout.count()) / 1000.0);
     }
     return outcome;
 }

@@ -10,7 +10,8 @@
 // How an HTTP exchange ended, in the terms the user-facing texts need.
 struct HttpOutcome
 {
-    enum class Kind {
+    enum class Kind
+    {
         Success,        // a 2xx answer arrived whole
         BadStatus,      // the server answered with a status outside 2xx
         TimedOut,       // nothing arrived within the receive timeout

@@ -14,7 +14,10 @@ class MarkdownBlocks : public QAbstractListModel
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 public:
-    enum Role { BlockRole = Qt::UserRole + 1 }; // the block's Markdown source
+    enum Role
+    {
+        BlockRole = Qt::UserRole + 1
+    }; // the block's Markdown source
 
     explicit MarkdownBlocks(QObject *parent = nullptr);
 

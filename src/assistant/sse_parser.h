@@ -8,7 +8,12 @@
 struct SseEvent
 {
     // TooLarge: a line grew past SseParser::maxEventBytes; the stream is not read further.
-    enum class Kind { Piece, Done, TooLarge };
+    enum class Kind
+    {
+        Piece,
+        Done,
+        TooLarge
+    };
 
     Kind kind = Kind::Piece;
     // A Piece: its answer fragment, and why the answer ended or never began, as far

@@ -17,7 +17,8 @@ QString loadFamily(const QStringList &files)
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + file);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            PAWLET_WARN(lcCommon) << QStringLiteral("Pawlet could not load its font %1; using the system font instead.")
+            PAWLET_WARN(lcCommon) << QStringLiteral(
+                                         "Pawlet could not load its font %1; using the system font instead.")
                                          .arg(file);
             continue;
         }
@@ -30,9 +31,11 @@ QString loadFamily(const QStringList &files)
 
 void loadBundledFonts()
 {
-    const QString heading = loadFamily({QStringLiteral("Outfit_400Regular.ttf"), QStringLiteral("Outfit_500Medium.ttf"),
-                                        QStringLiteral("Outfit_600SemiBold.ttf"), QStringLiteral("Outfit_700Bold.ttf")});
-    const QString body = loadFamily({QStringLiteral("Inter_400Regular.ttf"), QStringLiteral("Inter_500Medium.ttf"),
-                                     QStringLiteral("Inter_600SemiBold.ttf")});
+    const QString heading =
+        loadFamily({QStringLiteral("Outfit_400Regular.ttf"), QStringLiteral("Outfit_500Medium.ttf"),
+                    QStringLiteral("Outfit_600SemiBold.ttf"), QStringLiteral("Outfit_700Bold.ttf")});
+    const QString body =
+        loadFamily({QStringLiteral("Inter_400Regular.ttf"), QStringLiteral("Inter_500Medium.ttf"),
+                    QStringLiteral("Inter_600SemiBold.ttf")});
     AppTheme::setFontFamilies(heading, body);
 }

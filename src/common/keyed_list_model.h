@@ -28,7 +28,8 @@ protected:
             return -1;
         };
         const auto inFresh = [&](const Row &row) {
-            return std::any_of(fresh.cbegin(), fresh.cend(), [&](const Row &f) { return keyOf(f) == keyOf(row); });
+            return std::any_of(fresh.cbegin(), fresh.cend(),
+                               [&](const Row &f) { return keyOf(f) == keyOf(row); });
         };
         // From the end, so the rows still to look at keep their positions.
         for (int last = int(rows.size()) - 1; last >= 0; --last) {

@@ -24,8 +24,9 @@ struct PetConfig
     qint64 &storeKey() { return id; }
     static constexpr const char *table = "petConfigs";
     // Column order of fromRow().
-    static constexpr const char *columns = "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
-                                           "hotkeyJson, hotkeyMode, launchOnStartup";
+    static constexpr const char *columns =
+        "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
+        "hotkeyJson, hotkeyMode, launchOnStartup";
     static PetConfig fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

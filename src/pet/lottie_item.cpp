@@ -99,8 +99,8 @@ QImage LottieItem::renderFrame(int frame)
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    rlottie::Surface surface(reinterpret_cast<uint32_t *>(image.bits()), size_t(size.width()), size_t(size.height()),
-                             size_t(image.bytesPerLine()));
+    rlottie::Surface surface(reinterpret_cast<uint32_t *>(image.bits()), size_t(size.width()),
+                             size_t(size.height()), size_t(image.bytesPerLine()));
     m_animation->renderSync(size_t(frame), surface);
     return image;
 }
@@ -175,6 +175,7 @@ QSGNode *LottieItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const QSize px = pixelSize();
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSizeF logical(px.width() / dpr, px.height() / dpr);
-    node->setRect(QRectF(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical));
+    node->setRect(
+        QRectF(QPointF((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical));
     return node;
 }

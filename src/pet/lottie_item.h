@@ -52,8 +52,8 @@ protected:
 private:
     struct Frame
     {
-        QImage image;     // dropped once uploaded as a texture
-        size_t hash = 0;  // to spot a frame identical to the one before it
+        QImage image;    // dropped once uploaded as a texture
+        size_t hash = 0; // to spot a frame identical to the one before it
         bool rendered = false;
     };
 

@@ -62,7 +62,8 @@ void WindowService::applyStartOptions(bool onboardingCompleted, double size)
 {
     if (!m_window)
         return;
-    const QSize wanted = onboardingCompleted ? QSize(petWindowSide(size), petWindowSide(size)) : QSize(600, 500);
+    const QSize wanted =
+        onboardingCompleted ? QSize(petWindowSide(size), petWindowSide(size)) : QSize(600, 500);
     m_window->resize(wanted);
     if (!onboardingCompleted) {
         const QRect screen = m_window->screen() ? m_window->screen()->availableGeometry() : QRect();
@@ -107,7 +108,8 @@ void WindowService::endFlow(int side)
     if (!m_window)
         return;
     m_window->resize(side, side);
-    if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt); home && *home != m_window->position())
+    if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt);
+        home && *home != m_window->position())
         moveProgrammatically(*home);
 }
 

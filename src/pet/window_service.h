@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QRect>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-#include <QQuickWindow>
 
 class QQmlEngine;
 class QJSEngine;

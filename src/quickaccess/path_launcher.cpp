@@ -14,7 +14,8 @@ void PathLauncher::launch(const QString &path, PathOpener::DesktopHandler &deskt
     if (path.isEmpty())
         return;
     if (const PathOpener::Failure failure = PathOpener::open(path, desktop))
-        PAWLET_LOG(lcQuickAccess) << QStringLiteral("Error launching path ") + path + QStringLiteral(": ") + *failure;
+        PAWLET_LOG(lcQuickAccess) << QStringLiteral("Error launching path ") + path + QStringLiteral(": ") +
+                                         *failure;
 }
 
 QString pathBasename(const QString &path)

@@ -2,7 +2,6 @@
 
 #include "path_launcher.h"
 
-
 ShortcutListModel::ShortcutListModel(QObject *parent) : KeyedListModel(parent) {}
 
 QString ShortcutListModel::iconFor(const QString &iconName)
@@ -78,6 +77,6 @@ void ShortcutListModel::setShortcuts(const QList<QuickAccessShortcut> &next)
 {
     // The targets themselves are kept even when nothing shown changes: taps open them.
     syncRows(
-        m_rows, next, [](const QuickAccessShortcut &s) { return s.storeId; }, &ShortcutListModel::value, LabelRole,
-        SubtitleRole);
+        m_rows, next, [](const QuickAccessShortcut &s) { return s.storeId; }, &ShortcutListModel::value,
+        LabelRole, SubtitleRole);
 }

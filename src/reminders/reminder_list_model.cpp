@@ -1,6 +1,5 @@
 #include "reminder_list_model.h"
 
-
 namespace {
 
 QVariant valueOf(const ReminderRow &row, int role)

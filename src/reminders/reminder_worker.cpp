@@ -35,8 +35,8 @@ void ReminderWorker::check()
     } catch (const StoreError &error) {
         // A fresh connection next time: the file may have been replaced or repaired.
         m_store.reset();
-        PAWLET_LOG(lcReminders) << 
-            QStringLiteral("Reminder check failed, trying again at the next check: %1").arg(error.message());
+        PAWLET_LOG(lcReminders) << QStringLiteral("Reminder check failed, trying again at the next check: %1")
+                                       .arg(error.message());
     } catch (const std::exception &error) {
         if (m_timer)
             m_timer->stop();

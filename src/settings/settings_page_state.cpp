@@ -48,7 +48,8 @@ void SettingsPageState::updateHotkeyMode(int index)
         config.hotkeyMode = values[index];
         ConfigStore().put(config);
     } catch (const StoreError &error) {
-        emit errorOccurred(QStringLiteral("Pawlet could not save the shortcut action: %1").arg(error.message()));
+        emit errorOccurred(
+            QStringLiteral("Pawlet could not save the shortcut action: %1").arg(error.message()));
     }
 }
 

@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-// The settings page's own logic: the dark-theme switch and the hotkey action. Sections that load their own data sit in the page beside it.
+// The settings page's own logic: the dark-theme switch and the hotkey action. Sections that load their own
+// data sit in the page beside it.
 class SettingsPageState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

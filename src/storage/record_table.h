@@ -41,8 +41,9 @@ public:
 
     void remove(qint64 storeId)
     {
-        static const QByteArray sql =
-            QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(QLatin1String(Record::table), storeIdColumn()).toUtf8();
+        static const QByteArray sql = QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
+                                          .arg(QLatin1String(Record::table), storeIdColumn())
+                                          .toUtf8();
         m_db.write([&] { SqliteStatement(m_db, sql.constData()).bind(":id", storeId).run(); });
     }
 
@@ -50,7 +51,8 @@ public:
     // without calling the update hook and so would never reach the change watch.
     void removeAll()
     {
-        static const QByteArray sql = QStringLiteral("DELETE FROM %1 WHERE true").arg(QLatin1String(Record::table)).toUtf8();
+        static const QByteArray sql =
+            QStringLiteral("DELETE FROM %1 WHERE true").arg(QLatin1String(Record::table)).toUtf8();
         m_db.write([&] { m_db.exec(sql.constData()); });
     }
 
@@ -107,8 +109,8 @@ private:
                 updates << QStringLiteral("%1 = excluded.%1").arg(c);
         }
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5")
-            .arg(QLatin1String(Record::table), columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")),
-                 columns.first(), updates.join(QStringLiteral(", ")))
+            .arg(QLatin1String(Record::table), columns.join(QStringLiteral(", ")),
+                 params.join(QStringLiteral(", ")), columns.first(), updates.join(QStringLiteral(", ")))
             .toUtf8();
     }
 

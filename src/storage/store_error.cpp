@@ -11,7 +11,8 @@ StoreError::StoreError(QString file, QString cause, int sqliteCode)
 
 QString StoreError::message() const
 {
-    return QCoreApplication::translate("StoreError", "Pawlet cannot use its data file “%1”: %2.").arg(m_file, m_cause);
+    return QCoreApplication::translate("StoreError", "Pawlet cannot use its data file “%1”: %2.")
+        .arg(m_file, m_cause);
 }
 
 bool StoreError::isDuplicateId() const

@@ -73,10 +73,11 @@ int fileVersion(SqliteDatabase &db)
 void refuseNewer(SqliteDatabase &db, int version)
 {
     if (version > StoreSchema::latestVersion())
-        throw StoreError(db.path(), QStringLiteral("it was written by a newer version of Pawlet (data format %1; "
-                                                   "this version reads up to %2)")
-                                        .arg(version)
-                                        .arg(StoreSchema::latestVersion()));
+        throw StoreError(db.path(),
+                         QStringLiteral("it was written by a newer version of Pawlet (data format %1; "
+                                        "this version reads up to %2)")
+                             .arg(version)
+                             .arg(StoreSchema::latestVersion()));
 }
 
 } // namespace

@@ -44,7 +44,8 @@ private slots:
             clickAt(settings.center(), QStringLiteral("5"));
         QVERIFY(!AtSpi::control(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
-        for (const QString &heading : {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})
+        for (const QString &heading :
+             {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})
             QVERIFY2(!AtSpi::control(QStringLiteral("heading"), heading).isNull(), qPrintable(heading));
 
         click(QStringLiteral("push button"), QStringLiteral("Change API key"));
@@ -53,15 +54,16 @@ private slots:
         click(QStringLiteral("push button"), QStringLiteral("Save"));
         QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
         QProcess lookup;
-        lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
-                                                      QStringLiteral("Pawlet"), QStringLiteral("user"),
-                                                      QStringLiteral("gemini_api_key")});
+        lookup.start(QStringLiteral("secret-tool"),
+                     {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Pawlet"),
+                      QStringLiteral("user"), QStringLiteral("gemini_api_key")});
         QVERIFY(lookup.waitForFinished());
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSyE2E0000KEY9"));
 
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
         QVERIFY(!AtSpi::control(QStringLiteral("label"),
-                             QStringLiteral("✓ Connected to gemini-2.5-flash successfully!")).isNull());
+                                QStringLiteral("✓ Connected to gemini-2.5-flash successfully!"))
+                     .isNull());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(server.requests().first().header("x-goog-api-key"), QByteArray("AIzaSyE2E0000KEY9"));
         QVERIFY(!server.requests().first().requestLine.contains("AIzaSyE2E0000KEY9"));
@@ -69,7 +71,8 @@ private slots:
         server.setReply({401, "Unauthorized", "application/json", false, {FakeGeminiServer::send("{}")}});
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
         QVERIFY(!AtSpi::control(QStringLiteral("label"),
-                             QStringLiteral("✗ Invalid API key — check your Gemini key")).isNull());
+                                QStringLiteral("✗ Invalid API key — check your Gemini key"))
+                     .isNull());
 
         // Nothing the program printed carries the key.
         QVERIFY(!pawlet.stderrText().contains(QStringLiteral("AIzaSyE2E0000KEY9")));

@@ -182,9 +182,13 @@ private slots:
     void stopEndsTheAnswerAndKeepsWhatCame()
     {
         FakeGeminiServer server;
-        server.setReply({200, "OK", "text/event-stream", false,
-                         {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
-                          FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
+        server.setReply(
+            {200,
+             "OK",
+             "text/event-stream",
+             false,
+             {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
+              FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
         QSignalSpy closed(&server, &FakeGeminiServer::connectionClosed);
 
         PawletProcess pawlet;
@@ -195,7 +199,8 @@ private slots:
         // The request is cancelled: the connection closes at the server.
         QTRY_VERIFY(!closed.isEmpty());
         QVERIFY(!AtSpi::control(u"push button"_s, u"Send"_s).isNull());
-        QTRY_COMPARE(storedTexts(pawlet), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
+        QTRY_COMPARE(storedTexts(pawlet),
+                     (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
     }
 
     // Killed mid-answer: what had come is shown after the restart, and the next
@@ -203,17 +208,25 @@ private slots:
     void anAnswerCutByAKillIsKeptAndTheChatGoesOn()
     {
         FakeGeminiServer server;
-        server.queueReply({200, "OK", "text/event-stream", false,
-                           {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
-                            FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
-        server.setReply({200, "OK", "text/event-stream", false,
+        server.queueReply(
+            {200,
+             "OK",
+             "text/event-stream",
+             false,
+             {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
+              FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
+        server.setReply({200,
+                         "OK",
+                         "text/event-stream",
+                         false,
                          {FakeGeminiServer::send(FakeGeminiServer::event(u"Still here 🐾"_s))}});
 
         PawletProcess first;
         openChat(first, server);
         ask(u"Tell me everything"_s);
         QVERIFY(!AtSpi::control(u"label"_s, u"The first half"_s).isNull());
-        QTRY_COMPARE(storedTexts(first), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
+        QTRY_COMPARE(storedTexts(first),
+                     (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s}));
         first.process.kill(); // SIGKILL: nothing of pawlet's runs after it
         QVERIFY(first.process.waitForFinished());
 
@@ -224,7 +237,8 @@ private slots:
         ask(u"Are you there?"_s);
         QVERIFY(!AtSpi::control(u"label"_s, u"Still here 🐾"_s).isNull());
         QCOMPARE(server.requests().size(), 2);
-        QVERIFY(server.requests().last().body.contains(R"({"role":"model","parts":[{"text":"The first half"}]})"));
+        QVERIFY(server.requests().last().body.contains(
+            R"({"role":"model","parts":[{"text":"The first half"}]})"));
         QTRY_COMPARE(storedTexts(second), (QStringList{u"user:Tell me everything"_s, u"pet:The first half"_s,
                                                        u"user:Are you there?"_s, u"pet:Still here 🐾"_s}));
     }

@@ -127,7 +127,8 @@ private slots:
         const QString window = PawletProcess::waitForPetWindow();
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
         const QPoint pet = PawletProcess::windowGeometry(window).center();
-        PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(pet.x()), QString::number(pet.y())});
+        PawletProcess::xdotool(
+            {QStringLiteral("mousemove"), QString::number(pet.x()), QString::number(pet.y())});
         PawletProcess::xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(420, 600), 10000);
         pawlet.process.terminate();
@@ -159,7 +160,8 @@ private slots:
         pawlet.start();
         const QString window = PawletProcess::waitForPetWindow();
         PawletProcess::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        PawletProcess::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
+        PawletProcess::xdotool(
+            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+F4")});
         QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::petWindow().isEmpty(), 10000);
         QCOMPARE(pawlet.process.state(), QProcess::Running);
 

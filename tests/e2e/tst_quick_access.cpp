@@ -20,8 +20,8 @@ void clickAt(const QPoint &at, int button = 1, int repeat = 1)
 {
     QVERIFY2(!at.isNull(), "control not found");
     PawletProcess::xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
-    PawletProcess::xdotool({u"click"_s, u"--repeat"_s, QString::number(repeat), u"--delay"_s, u"90"_s,
-                            QString::number(button)});
+    PawletProcess::xdotool(
+        {u"click"_s, u"--repeat"_s, QString::number(repeat), u"--delay"_s, u"90"_s, QString::number(button)});
 }
 
 // Turns the wheel over the window until the control stands in it below the
@@ -49,7 +49,8 @@ void click(const QString &role, const QString &name)
 QString storedFlag(const QString &entry)
 {
     QProcess tool;
-    tool.start(u"secret-tool"_s, {u"lookup"_s, u"server"_s, u"Pawlet"_s, u"user"_s, entry, u"type"_s, u"plaintext"_s});
+    tool.start(u"secret-tool"_s,
+               {u"lookup"_s, u"server"_s, u"Pawlet"_s, u"user"_s, entry, u"type"_s, u"plaintext"_s});
     tool.waitForFinished(10000);
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
@@ -63,13 +64,15 @@ QColor screenPixel(const QPoint &at)
     capture.start(u"import"_s, {u"-window"_s, u"root"_s, shot});
     capture.waitForFinished(20000);
     QProcess sample;
-    sample.start(u"convert"_s, {shot, u"-format"_s, u"%[pixel:p{%1,%2}]"_s.arg(at.x()).arg(at.y()), u"info:"_s});
+    sample.start(u"convert"_s,
+                 {shot, u"-format"_s, u"%[pixel:p{%1,%2}]"_s.arg(at.x()).arg(at.y()), u"info:"_s});
     sample.waitForFinished(20000);
     // "srgb(240,242,245)"
     const QString text = QString::fromLatin1(sample.readAllStandardOutput());
     static const QRegularExpression rgb(u"\\((\\d+),(\\d+),(\\d+)"_s);
     const auto m = rgb.match(text);
-    return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QColor();
+    return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
+                        : QColor();
 }
 
 } // namespace
@@ -262,7 +265,8 @@ private slots:
         QVERIFY(screenPixel(background).lightness() < 60);
 
         clickAt(darkSwitch);
-        QTRY_COMPARE_WITH_TIMEOUT(storedFlag(QLatin1String(SecureKeyStorage::darkModeEntry)), u"false"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(storedFlag(QLatin1String(SecureKeyStorage::darkModeEntry)), u"false"_s,
+                                  10000);
         QTRY_VERIFY_WITH_TIMEOUT(!isChecked(u"check box"_s, u"Dark Theme"_s), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(screenPixel(background).lightness() > 200, 10000);
     }

@@ -56,9 +56,9 @@ QList<QPair<QString, QString>> notificationsWithBody(const QString &body)
 // Pawlet's lies between two of these.
 uint ownNotification()
 {
-    const QDBusReply<uint> id = callDaemon(service, u"Notify"_s,
-                                           {u"test"_s, uint(0), QString(), u"test"_s, u"bracket"_s, QStringList(),
-                                            QVariantMap(), -1});
+    const QDBusReply<uint> id = callDaemon(
+        service, u"Notify"_s,
+        {u"test"_s, uint(0), QString(), u"test"_s, u"bracket"_s, QStringList(), QVariantMap(), -1});
     return id.value();
 }
 
@@ -90,10 +90,7 @@ class TestReminders : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    }
+    void initTestCase() { qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"); }
     void init()
     {
         REQUIRE_TEST_SERVICES();
@@ -126,7 +123,8 @@ private slots:
         const auto firedAndPaused = [&] {
             Storage store(pawlet.databasePath());
             const QList<Reminder> rows = ReminderStore(store.db()).all();
-            return rows.size() == 1 && rows[0].id == id && rows[0].isPaused && rows[0].lastTriggeredAt.has_value();
+            return rows.size() == 1 && rows[0].id == id && rows[0].isPaused &&
+                   rows[0].lastTriggeredAt.has_value();
         };
         QTRY_VERIFY_WITH_TIMEOUT(firedAndPaused(), 10000);
 
@@ -237,7 +235,8 @@ private slots:
         const auto words = [](const QString &title) {
             const QRect card = AtSpi::box(u"list item"_s, title);
             const QRect pause = AtSpi::box(u"check box"_s, u"Active: %1"_s.arg(title));
-            return QRect(QPoint(card.left() + 64, card.top() + 4), QPoint(pause.left() - 1, card.bottom() - 4));
+            return QRect(QPoint(card.left() + 64, card.top() + 4),
+                         QPoint(pause.left() - 1, card.bottom() - 4));
         };
         const QRect taggedWords = words(tagged);
         const QRect untaggedWords = words(untagged);
@@ -245,7 +244,8 @@ private slots:
         const QImage screen = screenCapture();
         const int taggedInk = inkIn(screen, taggedWords);
         const int untaggedInk = inkIn(screen, untaggedWords);
-        QVERIFY2(taggedInk > untaggedInk * 5 / 4, qPrintable(u"ink %1 against %2"_s.arg(taggedInk).arg(untaggedInk)));
+        QVERIFY2(taggedInk > untaggedInk * 5 / 4,
+                 qPrintable(u"ink %1 against %2"_s.arg(taggedInk).arg(untaggedInk)));
     }
 
 private:

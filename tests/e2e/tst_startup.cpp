@@ -45,9 +45,10 @@ private slots:
         PawletProcess pawlet;
         pawlet.setWrapper(TestPaths::supportFile(QStringLiteral("with-empty-bus.sh")));
         pawlet.start();
-        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stderrText().contains(QStringLiteral("starting with the settings kept in "
-                                                                             "Pawlet's own store, or the defaults")),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pawlet.stderrText().contains(QStringLiteral("starting with the settings kept in "
+                                                        "Pawlet's own store, or the defaults")),
+            20000);
         QVERIFY(pawlet.stderrText().contains(QStringLiteral("system keyring")));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pawlet.databasePath()), 20000);
         QCOMPARE(pawlet.process.state(), QProcess::Running);
@@ -76,14 +77,17 @@ private slots:
 
         // The same words in a window; closing it ends the program with a failure status.
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::findWindow(QStringLiteral("^Pawlet"))).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(window = PawletProcess::findWindow(QStringLiteral("^Pawlet"))).isEmpty(),
+                                 20000);
         const QStringList logged = pawlet.stderrText().split(u'\n');
-        const auto message = std::find_if(logged.cbegin(), logged.cend(),
-                                          [&](const QString &line) { return line.contains(pawlet.databasePath()); });
+        const auto message = std::find_if(logged.cbegin(), logged.cend(), [&](const QString &line) {
+            return line.contains(pawlet.databasePath());
+        });
         QVERIFY(message != logged.cend());
         QVERIFY2(!AtSpi::control(QStringLiteral("label"), *message).isNull(), qPrintable(*message));
         PawletProcess::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        PawletProcess::xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
+        PawletProcess::xdotool(
+            {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Return")});
         QVERIFY(pawlet.process.waitForFinished(20000));
         QCOMPARE(pawlet.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(pawlet.process.exitCode(), 1);

@@ -1,7 +1,7 @@
 // The API key block's logic against the real keyring; one case runs on a bus
 // without any keyring to show a failed save is told, not swallowed.
-#include "keyring.h"
 #include "ai_settings_section_state.h"
+#include "keyring.h"
 
 #include <QtTest>
 

@@ -31,12 +31,14 @@ QByteArray contents(const QList<QByteArray> &turns)
 }
 
 const QByteArray persona = turn(
-    "user", textPart("You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and "
-                     "occasionally use pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep "
-                     "responses warm, short, and useful. You help with tasks, answer questions, set reminders, and "
-                     "analyze screenshots when shared."));
-const QByteArray greetingText = textPart("*wags tail* Hey there! I am your Pawlet AI companion, ready to help! "
-                                         "What can I do for you today? 🐾");
+    "user",
+    textPart("You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and "
+             "occasionally use pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep "
+             "responses warm, short, and useful. You help with tasks, answer questions, set reminders, and "
+             "analyze screenshots when shared."));
+const QByteArray greetingText =
+    textPart("*wags tail* Hey there! I am your Pawlet AI companion, ready to help! "
+             "What can I do for you today? 🐾");
 const QByteArray greeting = turn("model", greetingText);
 
 const QByteArray recordedAnswer = FakeGeminiServer::event(u"*wags tail* Sure! "_s) + ": ping\r\n\r\n" +
@@ -78,10 +80,7 @@ private slots:
         replyWith({FakeGeminiServer::send(recordedAnswer)});
     }
 
-    void cleanup()
-    {
-        m_server.reset();
-    }
+    void cleanup() { m_server.reset(); }
 
     void requestBody_data()
     {
@@ -93,14 +92,21 @@ private slots:
 
         QTest::newRow("empty history") << History{} << false << contents({persona, greeting});
         QTest::newRow("roles: only \"assistant\" is the model")
-            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u"Hello!"_s}, {u"pet"_s, u"Woof"_s}, {u"Assistant"_s, u"x"_s}}
+            << History{{u"user"_s, u"Hi"_s},
+                       {u"assistant"_s, u"Hello!"_s},
+                       {u"pet"_s, u"Woof"_s},
+                       {u"Assistant"_s, u"x"_s}}
             << false
             << contents({persona, greeting, turn("user", textPart("Hi")), turn("model", textPart("Hello!")),
                          turn("user", textPart("Woof")), turn("user", textPart("x"))});
         // The service refuses a whole request for one empty part.
         QTest::newRow("entries without text left out")
-            << History{{u"user"_s, u"Hi"_s}, {u"assistant"_s, u""_s}, {u"assistant"_s, u" \n\t"_s}, {u"user"_s, u"Again"_s}}
-            << false << contents({persona, greeting, turn("user", textPart("Hi")), turn("user", textPart("Again"))});
+            << History{{u"user"_s, u"Hi"_s},
+                       {u"assistant"_s, u""_s},
+                       {u"assistant"_s, u" \n\t"_s},
+                       {u"user"_s, u"Again"_s}}
+            << false
+            << contents({persona, greeting, turn("user", textPart("Hi")), turn("user", textPart("Again"))});
         QTest::newRow("text escaped as JSON")
             << History{{u"user"_s, u"say \"hi\"\\ \n\t\r\b\f \u0001 / é 🐾 \u2028"_s}} << false
             << contents({persona, greeting,
@@ -198,7 +204,8 @@ private slots:
             << QList<S::Step>{S::send(S::event(u"Hello"_s)), S::send(S::event(u" there"_s))}
             << QStringList{u"Hello"_s, u" there"_s} << false;
         QTest::newRow("[DONE] mid-chunk ends the answer, server still open")
-            << QList<S::Step>{S::send(S::event(u"a"_s) + "data: [DONE]\r\n\r\n" + S::event(u"after"_s)), S::pause()}
+            << QList<S::Step>{S::send(S::event(u"a"_s) + "data: [DONE]\r\n\r\n" + S::event(u"after"_s)),
+                              S::pause()}
             << QStringList{u"a"_s} << true;
         QTest::newRow("lines without \"data: \" are skipped")
             << QList<S::Step>{S::send("data:" + S::event(u"x"_s).mid(6) + ": c\nevent: e\nid: 1\n\n" +
@@ -207,8 +214,7 @@ private slots:
         const QByteArray emoji = S::event(u"🐾"_s);
         QVERIFY(emoji.contains("\xf0\x9f\x90\xbe"));
         QTest::newRow("emoji split between two chunks")
-            << S::split(emoji, {emoji.indexOf("\xf0\x9f") + 2})
-            << QStringList{u"🐾"_s} << false;
+            << S::split(emoji, {emoji.indexOf("\xf0\x9f") + 2}) << QStringList{u"🐾"_s} << false;
         QTest::newRow("last line without a line feed is lost")
             << QList<S::Step>{S::send(S::event(u"kept"_s) + S::event(u"lost"_s).trimmed())}
             << QStringList{u"kept"_s} << false;
@@ -283,9 +289,10 @@ private slots:
         QTest::newRow("403") << 403 << QByteArray("Forbidden") << AiErrorText::invalidApiKey();
         QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << AiErrorText::rateLimited();
         QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << AiErrorText::unreachable();
-        QTest::newRow("refused connection") << AiTest::refusedConnection << QByteArray() << AiErrorText::unreachable();
-        QTest::newRow("untrusted certificate") << AiTest::untrustedCertificate << QByteArray()
-                                               << AiErrorText::unreachable();
+        QTest::newRow("refused connection")
+            << AiTest::refusedConnection << QByteArray() << AiErrorText::unreachable();
+        QTest::newRow("untrusted certificate")
+            << AiTest::untrustedCertificate << QByteArray() << AiErrorText::unreachable();
     }
 
     void statusTable()
@@ -294,7 +301,8 @@ private slots:
         QFETCH(QByteArray, reason);
         QFETCH(QString, piece);
         // The error body looks like an answer: it must never be read as one.
-        m_server->setReply({status, reason, "application/json", false, {FakeGeminiServer::send(recordedAnswer)}});
+        m_server->setReply(
+            {status, reason, "application/json", false, {FakeGeminiServer::send(recordedAnswer)}});
         const auto elsewhere = AiTest::pointFor(status, *m_server);
         QCOMPARE(chat(), QStringList{piece});
     }

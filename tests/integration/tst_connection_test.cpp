@@ -25,10 +25,7 @@ private slots:
         m_server = AiTest::serverWithKey();
     }
 
-    void cleanup()
-    {
-        m_server.reset();
-    }
+    void cleanup() { m_server.reset(); }
 
     void verdicts_data()
     {
@@ -36,21 +33,24 @@ private slots:
         QTest::addColumn<QByteArray>("reason");
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<bool>("success");
-        QTest::newRow("200") << 200 << QByteArray("OK") << u"✓ Connected to gemini-2.5-flash successfully!"_s << true;
+        QTest::newRow("200") << 200 << QByteArray("OK") << u"✓ Connected to gemini-2.5-flash successfully!"_s
+                             << true;
         QTest::newRow("204") << 204 << QByteArray("No Content") << u"✗ Unexpected status: 204"_s << false;
-        QTest::newRow("401") << 401 << QByteArray("Unauthorized") << u"✗ Invalid API key — check your Gemini key"_s
-                             << false;
-        QTest::newRow("403") << 403 << QByteArray("Forbidden") << u"✗ Invalid API key — check your Gemini key"_s
-                             << false;
+        QTest::newRow("401") << 401 << QByteArray("Unauthorized")
+                             << u"✗ Invalid API key — check your Gemini key"_s << false;
+        QTest::newRow("403") << 403 << QByteArray("Forbidden")
+                             << u"✗ Invalid API key — check your Gemini key"_s << false;
         QTest::newRow("400") << 400 << QByteArray("Bad Request") << u"✗ Error 400: Bad Request"_s << false;
-        QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << u"✗ Error 429: Too Many Requests"_s << false;
-        QTest::newRow("500") << 500 << QByteArray("Internal Server Error") << u"✗ Error 500: Internal Server Error"_s
+        QTest::newRow("429") << 429 << QByteArray("Too Many Requests") << u"✗ Error 429: Too Many Requests"_s
                              << false;
-        QTest::newRow("refused") << AiTest::refusedConnection << QByteArray() << u"✗ Error null: Connection refused"_s
-                                 << false;
+        QTest::newRow("500") << 500 << QByteArray("Internal Server Error")
+                             << u"✗ Error 500: Internal Server Error"_s << false;
+        QTest::newRow("refused") << AiTest::refusedConnection << QByteArray()
+                                 << u"✗ Error null: Connection refused"_s << false;
         QTest::newRow("untrusted certificate")
             << AiTest::untrustedCertificate << QByteArray()
-            << u"✗ Error null: SSL handshake failed: The certificate is self-signed, and untrusted"_s << false;
+            << u"✗ Error null: SSL handshake failed: The certificate is self-signed, and untrusted"_s
+            << false;
     }
 
     void verdicts()
@@ -89,7 +89,8 @@ private slots:
         run();
         QCOMPARE(m_server->requests().size(), 1);
         const auto request = m_server->requests().first();
-        QCOMPARE(request.requestLine, QByteArray("POST /v1beta/models/gemini-2.5-flash:generateContent HTTP/1.1"));
+        QCOMPARE(request.requestLine,
+                 QByteArray("POST /v1beta/models/gemini-2.5-flash:generateContent HTTP/1.1"));
         QCOMPARE(request.header("x-goog-api-key"), AiTest::apiKey.toUtf8());
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         QCOMPARE(request.body, QByteArray(R"({"contents":[{"role":"user","parts":[{"text":"Hi"}]}]})"));

@@ -91,9 +91,9 @@ private slots:
         QVERIFY(!QCoro::waitFor(SecureKeyStorage::saveApiKey(QStringLiteral("AIzaSySecond"))).failed());
         // Looked up the way any other Secret Service client would see it.
         QProcess lookup;
-        lookup.start(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("server"),
-                                                      QStringLiteral("Pawlet"), QStringLiteral("user"),
-                                                      QStringLiteral("gemini_api_key")});
+        lookup.start(QStringLiteral("secret-tool"),
+                     {QStringLiteral("lookup"), QStringLiteral("server"), QStringLiteral("Pawlet"),
+                      QStringLiteral("user"), QStringLiteral("gemini_api_key")});
         QVERIFY(lookup.waitForFinished());
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSySecond"));
     }

@@ -198,7 +198,8 @@ private slots:
             QCOMPARE(c.appName, QStringLiteral("Pawlet"));
             QCOMPARE(c.icon, QStringLiteral(PAWLET_APP_ID));
             QVERIFY(c.actions.contains(QStringLiteral("default")));
-            QCOMPARE(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral(PAWLET_APP_ID));
+            QCOMPARE(c.hints.value(QStringLiteral("desktop-entry")).toString(),
+                     QStringLiteral(PAWLET_APP_ID));
             const QUuid id(c.hints.value(QStringLiteral("x-pawlet-id")).toString());
             QCOMPARE(id.version(), QUuid::Random);
             ids.insert(id.toString());

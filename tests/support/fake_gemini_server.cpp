@@ -64,7 +64,8 @@ std::unique_ptr<QTcpServer> makeServer(FakeGeminiServer::Transport transport)
 
 FakeGeminiServer::FakeGeminiServer(Transport transport) : m_server(makeServer(transport))
 {
-    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeGeminiServer::onNewConnection);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &FakeGeminiServer::onNewConnection);
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         qFatal("fake Gemini server cannot listen: %s", qPrintable(m_server->errorString()));
 }
@@ -82,7 +83,9 @@ FakeGeminiServer::~FakeGeminiServer()
 QString FakeGeminiServer::baseUrl() const
 {
     const bool tls = qobject_cast<QSslServer *>(m_server.get()) != nullptr;
-    return QStringLiteral("%1://127.0.0.1:%2").arg(tls ? QLatin1String("https") : QLatin1String("http")).arg(m_server->serverPort());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(tls ? QLatin1String("https") : QLatin1String("http"))
+        .arg(m_server->serverPort());
 }
 
 namespace {
@@ -155,14 +158,24 @@ namespace {
 // True when the part sets a member of its `data` oneof (spelt either way the service accepts).
 bool hasData(const QJsonObject &part)
 {
-    static const QStringList members{u"text"_s, u"inlineData"_s, u"inline_data"_s, u"fileData"_s, u"file_data"_s,
-                                     u"functionCall"_s, u"function_call"_s, u"functionResponse"_s,
-                                     u"function_response"_s, u"executableCode"_s, u"executable_code"_s,
-                                     u"codeExecutionResult"_s, u"code_execution_result"_s};
+    static const QStringList members{u"text"_s,
+                                     u"inlineData"_s,
+                                     u"inline_data"_s,
+                                     u"fileData"_s,
+                                     u"file_data"_s,
+                                     u"functionCall"_s,
+                                     u"function_call"_s,
+                                     u"functionResponse"_s,
+                                     u"function_response"_s,
+                                     u"executableCode"_s,
+                                     u"executable_code"_s,
+                                     u"codeExecutionResult"_s,
+                                     u"code_execution_result"_s};
     for (const QString &member : members) {
         const QJsonValue value = part.value(member);
         // An empty string is the field's default, which counts as not set.
-        const bool unset = value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
+        const bool unset =
+            value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
         if (!unset)
             return true;
     }
@@ -186,7 +199,10 @@ std::optional<FakeGeminiServer::Reply> FakeGeminiServer::refusalOf(const QByteAr
     if (message.isEmpty())
         return std::nullopt;
     const QJsonObject error{{u"code"_s, 400}, {u"message"_s, message}, {u"status"_s, u"INVALID_ARGUMENT"_s}};
-    return Reply{400, "Bad Request", "application/json; charset=UTF-8", false,
+    return Reply{400,
+                 "Bad Request",
+                 "application/json; charset=UTF-8",
+                 false,
                  {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson())}};
 }
 

@@ -27,7 +27,12 @@ class FakeGeminiServer : public QObject
 public:
     struct Step
     {
-        enum class Kind { Send, Pause, Close };
+        enum class Kind
+        {
+            Send,
+            Pause,
+            Close
+        };
         Kind kind = Kind::Send;
         QByteArray bytes; // Send: one chunk of the body, as one chunk on the wire
     };
@@ -46,7 +51,7 @@ public:
 
     struct Request
     {
-        QByteArray requestLine; // "POST /path?query HTTP/1.1"
+        QByteArray requestLine;                           // "POST /path?query HTTP/1.1"
         QList<std::pair<QByteArray, QByteArray>> headers; // names in lower case
         QByteArray body;
 
@@ -54,7 +59,8 @@ public:
         bool hasHeader(QByteArrayView name) const;
     };
 
-    enum class Transport {
+    enum class Transport
+    {
         Plain,
         SelfSignedTls, // HTTPS with a certificate no client may trust
     };

@@ -34,8 +34,8 @@ inline void remove(const QString &entry)
 
 inline void removeAll()
 {
-    for (const char *entry : {SecureKeyStorage::apiKeyEntry, SecureKeyStorage::darkModeEntry,
-                              SecureKeyStorage::onboardingEntry})
+    for (const char *entry :
+         {SecureKeyStorage::apiKeyEntry, SecureKeyStorage::darkModeEntry, SecureKeyStorage::onboardingEntry})
         remove(QLatin1String(entry));
 }
 
@@ -81,6 +81,6 @@ inline bool harnessRunning()
 
 } // namespace TestKeyring
 
-#define REQUIRE_TEST_SERVICES()                                                                                    \
-    if (!TestKeyring::harnessRunning())                                                                             \
+#define REQUIRE_TEST_SERVICES()                                                                              \
+    if (!TestKeyring::harnessRunning())                                                                      \
     QFAIL("needs the private keyring, bus and display: run it through ./scripts/test")

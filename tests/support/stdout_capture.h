@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 // Collects what the program writes to standard output (its debug log) while it
-// lives, through the program's own log handler (QtTest installs one of its own). Keep test assertions outside its lifetime: a failure message printed
-// while capturing would land in the capture instead of the test's output.
+// lives, through the program's own log handler (QtTest installs one of its own). Keep test assertions outside
+// its lifetime: a failure message printed while capturing would land in the capture instead of the test's
+// output.
 class StdoutCapture
 {
 public:

@@ -48,7 +48,8 @@ private slots:
         QImageReader reader(written.path);
         QCOMPARE(reader.format(), QByteArray("png"));
         // Compressed: a stored screenshot of a 4K screen would pass the API's size limit.
-        QVERIFY2(QFileInfo(written.path).size() < 64 * 40 * 3 / 4, qPrintable(QString::number(QFileInfo(written.path).size())));
+        QVERIFY2(QFileInfo(written.path).size() < 64 * 40 * 3 / 4,
+                 qPrintable(QString::number(QFileInfo(written.path).size())));
         const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(back, pattern());
     }
@@ -110,7 +111,8 @@ private slots:
         const CaptureFile::Written written = CaptureFile::writePng(pattern(), folder, 42);
         QCOMPARE(written.path, QString());
         QVERIFY(!QFile::exists(CaptureFile::pathFor(folder, 42)));
-        QVERIFY2(written.error.startsWith(u"The screenshot could not be saved: "_s), qPrintable(written.error));
+        QVERIFY2(written.error.startsWith(u"The screenshot could not be saved: "_s),
+                 qPrintable(written.error));
     }
 };
 

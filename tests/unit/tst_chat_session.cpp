@@ -204,7 +204,8 @@ private slots:
     {
         const QList<ChatMessage> earlier{message(u"user"_s, u"hi"_s), message(u"pet"_s, u"Hello"_s),
                                          message(u"robot"_s, u"?"_s)};
-        const QList<AiHistoryEntry> history = ChatSession::historyFor(earlier, message(u"user"_s, u"again"_s));
+        const QList<AiHistoryEntry> history =
+            ChatSession::historyFor(earlier, message(u"user"_s, u"again"_s));
         QStringList roles;
         for (const AiHistoryEntry &e : history)
             roles << e.role;
@@ -368,7 +369,8 @@ private slots:
         QVERIFY(session->loadError().isEmpty());
         QCOMPARE(texts(session->messages()->messages()),
                  (QStringList{u"user:Earlier"_s, u"pet:Answer"_s, u"user:Hi"_s, u"pet:Hel"_s}));
-        QCOMPARE(texts(m_log.histories.value(0)), (QStringList{u"user:Earlier"_s, u"assistant:Answer"_s, u"user:Hi"_s}));
+        QCOMPARE(texts(m_log.histories.value(0)),
+                 (QStringList{u"user:Earlier"_s, u"assistant:Answer"_s, u"user:Hi"_s}));
         session->load(); // the page opened again
         emit m_gate.opened();
         QTRY_VERIFY(!session->typing());
@@ -396,7 +398,8 @@ private slots:
         QFETCH(int, earlierAheadSecs);
         QFETCH(QStringList, firstSteps);
         QFETCH(QStringList, shown);
-        storeEarlier({u"user:Earlier"_s, u"pet:Answer"_s}, QDateTime::currentDateTime().addSecs(earlierAheadSecs));
+        storeEarlier({u"user:Earlier"_s, u"pet:Answer"_s},
+                     QDateTime::currentDateTime().addSecs(earlierAheadSecs));
         m_script.steps = firstSteps;
         auto session = makeSession();
         QVERIFY(session->send(u"Hi"_s));
@@ -504,7 +507,8 @@ private slots:
         QTRY_VERIFY(!session->typing());
         QCOMPARE(texts(stored()),
                  (QStringList{u"user:Hi"_s, u"pet:[ERROR] Pawlet could not read the system keyring"_s}));
-        QVERIFY(session->messages()->data(session->messages()->index(1), ChatMessageModel::ErrorRole).toBool());
+        QVERIFY(
+            session->messages()->data(session->messages()->index(1), ChatMessageModel::ErrorRole).toBool());
     }
 
     void anImageAloneIsSentWithItsText()
@@ -516,7 +520,9 @@ private slots:
         QCOMPARE(question.text, ChatSession::imageOnlyText());
         QCOMPARE(question.attachedImagePath, u"/tmp/capture_1.png"_s);
         // The file does not exist: the bubble shows its text only.
-        QCOMPARE(session->messages()->data(session->messages()->index(0), ChatMessageModel::ImageRole).toUrl(), QUrl());
+        QCOMPARE(
+            session->messages()->data(session->messages()->index(0), ChatMessageModel::ImageRole).toUrl(),
+            QUrl());
     }
 };
 

@@ -20,11 +20,14 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << QStringLiteral("Hotkey registration failed") << QStringLiteral("Hotkey registration failed");
+        QTest::newRow("plain") << QStringLiteral("Hotkey registration failed")
+                               << QStringLiteral("Hotkey registration failed");
         QTest::newRow("key in a URL") << QStringLiteral("GET /v1?key=AIzaSyTESTKEY123&alt=sse")
                                       << QStringLiteral("GET /v1?key=****&alt=sse");
-        QTest::newRow("key twice") << QStringLiteral("AIzaSyTESTKEY123 AIzaSyTESTKEY123") << QStringLiteral("**** ****");
-        QTest::newRow("line breaks") << QStringLiteral("a\nforged line\r") << QStringLiteral("a forged line ");
+        QTest::newRow("key twice") << QStringLiteral("AIzaSyTESTKEY123 AIzaSyTESTKEY123")
+                                   << QStringLiteral("**** ****");
+        QTest::newRow("line breaks") << QStringLiteral("a\nforged line\r")
+                                     << QStringLiteral("a forged line ");
     }
 
     void secretsNeverReachALine()

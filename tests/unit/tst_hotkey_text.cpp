@@ -24,10 +24,11 @@ private slots:
         QTest::newRow("default") << u"keyP"_s << QStringList{u"control"_s, u"alt"_s} << u"Ctrl + Alt + P"_s;
         QTest::newRow("fixed order") << u"f5"_s << QStringList{u"meta"_s, u"shift"_s}
                                      << u"Shift + "_s + systemKey + u" + F5"_s;
-        QTest::newRow("all four, reversed") << u"keyK"_s
-                                            << QStringList{u"meta"_s, u"shift"_s, u"alt"_s, u"control"_s}
-                                            << u"Ctrl + Alt + Shift + "_s + systemKey + u" + K"_s;
-        QTest::newRow("caps lock and fn add nothing") << u"keyA"_s << QStringList{u"capsLock"_s, u"fn"_s} << u"A"_s;
+        QTest::newRow("all four, reversed")
+            << u"keyK"_s << QStringList{u"meta"_s, u"shift"_s, u"alt"_s, u"control"_s}
+            << u"Ctrl + Alt + Shift + "_s + systemKey + u" + K"_s;
+        QTest::newRow("caps lock and fn add nothing")
+            << u"keyA"_s << QStringList{u"capsLock"_s, u"fn"_s} << u"A"_s;
         QTest::newRow("digit") << u"digit1"_s << QStringList{u"control"_s} << u"Ctrl + DIGIT1"_s;
         QTest::newRow("space") << u"space"_s << QStringList{} << u"SPACE"_s;
         QTest::newRow("only a leading key goes") << u"superKey"_s << QStringList{} << u"SUPERKEY"_s;

@@ -19,7 +19,8 @@ private slots:
         QTest::newRow("one paragraph over two lines") << u"a\nb"_s << QStringList{u"a\nb"_s};
         QTest::newRow("blank lines part paragraphs") << u"a\n\n\nb\n"_s << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("blank line inside a code fence")
-            << u"Code:\n\n```\nx = 1\n\ny = 2\n```\nafter"_s << QStringList{u"Code:"_s, u"```\nx = 1\n\ny = 2\n```\nafter"_s};
+            << u"Code:\n\n```\nx = 1\n\ny = 2\n```\nafter"_s
+            << QStringList{u"Code:"_s, u"```\nx = 1\n\ny = 2\n```\nafter"_s};
         QTest::newRow("tilde fence, closed only by its own kind")
             << u"~~~\n```\n\n~~~\n\nend"_s << QStringList{u"~~~\n```\n\n~~~"_s, u"end"_s};
         QTest::newRow("unclosed fence runs to the end") << u"```\na\n\nb"_s << QStringList{u"```\na\n\nb"_s};

@@ -51,19 +51,20 @@ private slots:
         QTest::newRow("folder") << u"My Folder"_s << u"folder"_s << false << true << false << noLine;
         QTest::newRow("document") << u"report.pdf"_s << u"document"_s << false << true << false << noLine;
         QTest::newRow("executable script") << u"tool.sh"_s << u"script"_s << false << false << true << noLine;
-        QTest::newRow("spaces, quotes and ;") << uR"(it's "odd"; touch pwned)"_s << u"script"_s << false << false << true
-                                              << noLine;
+        QTest::newRow("spaces, quotes and ;")
+            << uR"(it's "odd"; touch pwned)"_s << u"script"_s << false << false << true << noLine;
         QTest::newRow("ELF program") << u"tool"_s << u"elf"_s << false << false << false << noLine;
         // What FAT/NTFS mounts, some browsers and zip archives leave behind.
         QTest::newRow("document with execute bit")
             << u"report.pdf"_s << u"exec-document"_s << false << true << false << noLine;
         QTest::newRow("empty file with execute bit")
             << u"empty"_s << u"exec-empty"_s << false << true << false << noLine;
-        QTest::newRow("missing program") << u"gone"_s << u"missing"_s << false << false << false
-                                         << u"no such file or folder"_s;
-        QTest::newRow("interpreter missing") << u"broken.sh"_s << u"broken-script"_s << false << false << false
-                                             << u"*"_s;
-        QTest::newRow("desktop refuses") << u"notes.txt"_s << u"document"_s << true << true << false << u"no handler"_s;
+        QTest::newRow("missing program")
+            << u"gone"_s << u"missing"_s << false << false << false << u"no such file or folder"_s;
+        QTest::newRow("interpreter missing")
+            << u"broken.sh"_s << u"broken-script"_s << false << false << false << u"*"_s;
+        QTest::newRow("desktop refuses")
+            << u"notes.txt"_s << u"document"_s << true << true << false << u"no handler"_s;
         QTest::newRow("empty path") << u""_s << u"none"_s << false << false << false << noLine;
     }
 

@@ -25,7 +25,8 @@ private slots:
         QTest::addColumn<double>("expected");
         // Bob: 1500 ms a sweep, -8 → +8 and back, cosine ease.
         QTest::newRow("bob start") << "bob" << qint64(0) << -8.0;
-        QTest::newRow("bob quarter sweep") << "bob" << qint64(375) << -8.0 + 16.0 * (1 - std::cos(M_PI / 4)) / 2;
+        QTest::newRow("bob quarter sweep")
+            << "bob" << qint64(375) << -8.0 + 16.0 * (1 - std::cos(M_PI / 4)) / 2;
         QTest::newRow("bob mid sweep") << "bob" << qint64(750) << 0.0;
         QTest::newRow("bob top") << "bob" << qint64(1500) << 8.0;
         QTest::newRow("bob coming back") << "bob" << qint64(2250) << 0.0;
@@ -88,15 +89,17 @@ private slots:
         QTest::addColumn<QList<QRect>>("screens");
         QTest::addColumn<QPoint>("expected");
         QTest::newRow("inside") << QRect(100, 100, 150, 150) << QList<QRect>{main} << QPoint(100, 100);
-        QTest::newRow("on the second screen") << QRect(2000, 500, 150, 150) << QList<QRect>{main, right}
-                                              << QPoint(2000, 500);
-        QTest::newRow("second screen unplugged") << QRect(2000, 500, 150, 150) << QList<QRect>{main}
-                                                 << QPoint(1130, 500);
-        QTest::newRow("resolution shrank") << QRect(5000, 3000, 150, 150) << QList<QRect>{main} << QPoint(1130, 650);
+        QTest::newRow("on the second screen")
+            << QRect(2000, 500, 150, 150) << QList<QRect>{main, right} << QPoint(2000, 500);
+        QTest::newRow("second screen unplugged")
+            << QRect(2000, 500, 150, 150) << QList<QRect>{main} << QPoint(1130, 500);
+        QTest::newRow("resolution shrank")
+            << QRect(5000, 3000, 150, 150) << QList<QRect>{main} << QPoint(1130, 650);
         QTest::newRow("above and left") << QRect(-400, -20, 150, 150) << QList<QRect>{main} << QPoint(0, 0);
         QTest::newRow("straddling two screens") << QRect(1200, 10, 150, 150) << QList<QRect>{main, right}
                                                 << QPoint(1130, 10); // the screen holding its centre
-        QTest::newRow("larger than the screen") << QRect(50, 50, 2000, 150) << QList<QRect>{main} << QPoint(0, 50);
+        QTest::newRow("larger than the screen")
+            << QRect(50, 50, 2000, 150) << QList<QRect>{main} << QPoint(0, 50);
     }
 
     void windowStaysReachable()

@@ -98,7 +98,9 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(RecurrenceType, expected);
-        insertRaw(QStringLiteral("INSERT INTO reminders (title, recurrence) VALUES ('x', %1)").arg(stored).toUtf8());
+        insertRaw(QStringLiteral("INSERT INTO reminders (title, recurrence) VALUES ('x', %1)")
+                      .arg(stored)
+                      .toUtf8());
         QCOMPARE(ReminderStore(store->db()).all().value(0).recurrence, expected);
     }
 
@@ -186,7 +188,12 @@ private slots:
     void dueRemindersAreUnpausedAndStrictlyBefore()
     {
         const QDateTime now = at("2026-06-01T12:00:00.000");
-        struct Row { const char *title; QDateTime time; bool paused; };
+        struct Row
+        {
+            const char *title;
+            QDateTime time;
+            bool paused;
+        };
         const Row rows[] = {
             {"earlier", now.addMSecs(-1), false},
             {"exactly now", now, false},

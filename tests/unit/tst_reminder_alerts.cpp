@@ -46,12 +46,13 @@ private slots:
                                                  QStringLiteral("react 1")}
                                   << celebration;
         // The title arrives whole, whatever it contains.
-        QTest::newRow("separator-like title") << QStringLiteral("Tom || true") << false
-                                              << QStringList{QStringLiteral("notify ⏰ Reminder: Tom || true"),
-                                                             QStringLiteral("react 0")}
-                                              << alert;
+        QTest::newRow("separator-like title")
+            << QStringLiteral("Tom || true") << false
+            << QStringList{QStringLiteral("notify ⏰ Reminder: Tom || true"), QStringLiteral("react 0")}
+            << alert;
         QTest::newRow("empty title") << QString() << true
-                                     << QStringList{QStringLiteral("notify 🎂 Birthday!: "), QStringLiteral("react 1")}
+                                     << QStringList{QStringLiteral("notify 🎂 Birthday!: "),
+                                                    QStringLiteral("react 1")}
                                      << celebration;
     }
 
@@ -85,7 +86,8 @@ private slots:
         }
         ReminderAlerts alerts(notifier(), reactor());
         alerts.start({temp.path(), {}, std::chrono::milliseconds(1)});
-        QTRY_COMPARE(m_done, (QStringList{QStringLiteral("notify ⏰ Reminder: Stand up"), QStringLiteral("react 0")}));
+        QTRY_COMPARE(m_done,
+                     (QStringList{QStringLiteral("notify ⏰ Reminder: Stand up"), QStringLiteral("react 0")}));
     }
 
     void workerFailureIsLogged()

@@ -81,10 +81,11 @@ private slots:
             StdoutCapture log;
             ReminderScheduler scheduler;
             QSignalSpy checks(&scheduler, &ReminderScheduler::checked);
-            connect(&scheduler, &ReminderScheduler::reminderFired, this, [&](const QString &title, bool birthday) {
-                allOnUiThread &= QThread::currentThread() == thread();
-                received.append({title, birthday});
-            });
+            connect(&scheduler, &ReminderScheduler::reminderFired, this,
+                    [&](const QString &title, bool birthday) {
+                        allOnUiThread &= QThread::currentThread() == thread();
+                        received.append({title, birthday});
+                    });
             scheduler.spawn({temp.path(), [] { return noon(); }, std::chrono::milliseconds(1)});
             // Later checks find nothing new: the clock stands still.
             threeChecks = QTest::qWaitFor([&] { return checks.size() >= 3; });
@@ -94,7 +95,8 @@ private slots:
         }
         QVERIFY(threeChecks);
         QVERIFY(allOnUiThread);
-        QCOMPARE(texts(received), (QStringList{QStringLiteral("Call mom (birthday)"), QStringLiteral("Water||plants")}));
+        QCOMPARE(texts(received),
+                 (QStringList{QStringLiteral("Call mom (birthday)"), QStringLiteral("Water||plants")}));
 
         // Fired reminders roll forward from the check's now; one-time ones stop.
         QCOMPARE(rowOf(page, mom.id).lastTriggeredAt, noon());

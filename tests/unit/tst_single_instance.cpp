@@ -49,8 +49,9 @@ private slots:
         auto running = std::make_unique<SingleInstance>(m_key);
         QVERIFY(running->listen(false));
         QSignalSpy quit(running.get(), &SingleInstance::quitRequested);
-        connect(running.get(), &SingleInstance::quitRequested, this, [&running] { running.reset(); },
-                Qt::QueuedConnection);
+        connect(
+            running.get(), &SingleInstance::quitRequested, this, [&running] { running.reset(); },
+            Qt::QueuedConnection);
 
         SingleInstance asking(m_key);
         QCOMPARE(QCoro::waitFor(asking.askRunningInstanceToQuit(std::chrono::seconds(10))),

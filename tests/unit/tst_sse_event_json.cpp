@@ -102,8 +102,9 @@ void TestSseEventJson::fragment_data()
     QTest::newRow("escapes") << wrap(R"("\"\\\/\b\f\n\r\t\u00e9\ud83d\udc3e")")
                              << Fragment(u"\"\\/\b\f\n\r\té🐾"_s);
     QTest::newRow("raw UTF-8") << wrap("\"é🐾\"") << Fragment(u"é🐾"_s);
-    QTest::newRow("escaped member names") << QByteArray(R"({"c\u0061ndidates":[{"content":{"parts":[{"te\u0078t":"x"}]}}]})")
-                                          << Fragment(u"x"_s);
+    QTest::newRow("escaped member names")
+        << QByteArray(R"({"c\u0061ndidates":[{"content":{"parts":[{"te\u0078t":"x"}]}}]})")
+        << Fragment(u"x"_s);
     QTest::newRow("last duplicate counts") << wrap(R"("first","text":"second")") << Fragment(u"second"_s);
     QTest::newRow("later duplicate of another type") << wrap(R"("first","text":5)") << Fragment();
     QTest::newRow("empty text") << wrap(R"("")") << Fragment();

@@ -9,8 +9,8 @@ namespace {
 
 QByteArray eventLine(const QByteArray &text)
 {
-    return R"(data: {"candidates":[{"content":{"parts":[{"text":")" + text + R"("}],"role":"model"},"index":0}]})" +
-           "\r\n\r\n";
+    return R"(data: {"candidates":[{"content":{"parts":[{"text":")" + text +
+           R"("}],"role":"model"},"index":0}]})" + "\r\n\r\n";
 }
 
 struct Parsed
@@ -56,9 +56,10 @@ QByteArray eventOfLineLength(qsizetype lineBytes)
 // A recorded answer: CRLF framing as the service sends it, escapes, and an emoji
 // whose four bytes any cut may split.
 const QByteArray recordedAnswer = eventLine("*perks up* Hi! ") + ": keep-alive\r\n\r\n" +
-                                  eventLine(R"(Here is \"a plan\":\n1. Stretch \u00e9 )") + eventLine("🐾 Done.") +
-                                  "data: [DONE]\r\n\r\n";
-const QStringList recordedPieces{QStringLiteral("*perks up* Hi! "), QStringLiteral("Here is \"a plan\":\n1. Stretch é "),
+                                  eventLine(R"(Here is \"a plan\":\n1. Stretch \u00e9 )") +
+                                  eventLine("🐾 Done.") + "data: [DONE]\r\n\r\n";
+const QStringList recordedPieces{QStringLiteral("*perks up* Hi! "),
+                                 QStringLiteral("Here is \"a plan\":\n1. Stretch é "),
                                  QStringLiteral("🐾 Done.")};
 
 } // namespace
@@ -74,22 +75,26 @@ private slots:
         QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<bool>("done");
 
-        QTest::newRow("LF framing") << QList<QByteArray>{"data: " + eventLine("a").mid(6).trimmed() + "\n\n" + eventLine("b")}
+        QTest::newRow("LF framing") << QList<QByteArray>{"data: " + eventLine("a").mid(6).trimmed() + "\n\n" +
+                                                         eventLine("b")}
                                     << QStringList{u"a"_s, u"b"_s} << false;
         QTest::newRow("line split across chunks, parsed once")
-            << QList<QByteArray>{eventLine("one").left(20), eventLine("one").mid(20)} << QStringList{u"one"_s} << false;
+            << QList<QByteArray>{eventLine("one").left(20), eventLine("one").mid(20)} << QStringList{u"one"_s}
+            << false;
         QTest::newRow("[DONE] mid-chunk ends it")
             << QList<QByteArray>{eventLine("a") + "data: [DONE]\n\n" + eventLine("after"), eventLine("later")}
             << QStringList{u"a"_s} << true;
         QTest::newRow("lines that are not \"data: \"")
-            << QList<QByteArray>{"data:" + eventLine("no space").mid(6) + ": comment\n" + "event: message\n" + "id: 7\n" +
-                                 "retry: 100\n" + "DATA: " + eventLine("upper").mid(6) + "\n\n\r\n" +
-                                 "   " + eventLine("padded").trimmed() + "   \n"}
+            << QList<QByteArray>{"data:" + eventLine("no space").mid(6) + ": comment\n" + "event: message\n" +
+                                 "id: 7\n" + "retry: 100\n" + "DATA: " + eventLine("upper").mid(6) +
+                                 "\n\n\r\n" + "   " + eventLine("padded").trimmed() + "   \n"}
             << QStringList{u"padded"_s} << false;
         QTest::newRow("non-ASCII white space around the line")
-            << QList<QByteArray>{"\u00a0" + eventLine("nbsp").trimmed() + "\u3000\n"} << QStringList{u"nbsp"_s} << false;
+            << QList<QByteArray>{"\u00a0" + eventLine("nbsp").trimmed() + "\u3000\n"}
+            << QStringList{u"nbsp"_s} << false;
         QTest::newRow("malformed JSON skipped, reading goes on")
-            << QList<QByteArray>{"data: {\"candidates\":[\n" + eventLine("next")} << QStringList{u"next"_s} << false;
+            << QList<QByteArray>{"data: {\"candidates\":[\n" + eventLine("next")} << QStringList{u"next"_s}
+            << false;
         QTest::newRow("unexpected shapes skipped")
             << QList<QByteArray>{QByteArray("data: []\n") + "data: \"text\"\n" + "data: {}\n" +
                                  "data: {\"candidates\":[]}\n" + "data: {\"candidates\":{}}\n" +
@@ -97,7 +102,8 @@ private slots:
                                  "data: {\"candidates\":[{\"content\":{\"parts\":[]}}]}\n" +
                                  "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":5}]}}]}\n" +
                                  "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":null}]}}]}\n" +
-                                 "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"\"}]}}]}\n" + eventLine("ok")}
+                                 "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"\"}]}}]}\n" +
+                                 eventLine("ok")}
             << QStringList{u"ok"_s} << false;
         const QByteArray textAfterAnotherPart =
             R"(data: {"candidates":[{"content":{"parts":[{"inline":1},{"text":"late"}]}}]})"
@@ -110,20 +116,22 @@ private slots:
             << QList<QByteArray>{textAfterAnotherPart + twoPartsTwoCandidates}
             << QStringList{u"late"_s, u"first second"_s} << false;
         QTest::newRow("last line without a line feed is lost")
-            << QList<QByteArray>{eventLine("kept") + eventLine("lost").trimmed()} << QStringList{u"kept"_s} << false;
-        QTest::newRow("emoji split between chunks comes out whole")
-            << QList<QByteArray>{eventLine("🐾").left(50), eventLine("🐾").mid(50)} << QStringList{u"🐾"_s} << false;
-        QTest::newRow("emoji fed byte by byte")
-            << [] {
-                   QList<QByteArray> bytes;
-                   for (char c : eventLine("a🐾é"))
-                       bytes.append(QByteArray(1, c));
-                   return bytes;
-               }()
-            << QStringList{u"a🐾é"_s} << false;
-        QTest::newRow("malformed bytes become U+FFFD")
-            << QList<QByteArray>{eventLine("a\xff" "b"), eventLine("c\x80" "d")} << QStringList{u"a\uFFFDb"_s, u"c\uFFFDd"_s}
+            << QList<QByteArray>{eventLine("kept") + eventLine("lost").trimmed()} << QStringList{u"kept"_s}
             << false;
+        QTest::newRow("emoji split between chunks comes out whole")
+            << QList<QByteArray>{eventLine("🐾").left(50), eventLine("🐾").mid(50)} << QStringList{u"🐾"_s}
+            << false;
+        QTest::newRow("emoji fed byte by byte") << [] {
+            QList<QByteArray> bytes;
+            for (char c : eventLine("a🐾é"))
+                bytes.append(QByteArray(1, c));
+            return bytes;
+        }() << QStringList{u"a🐾é"_s} << false;
+        QTest::newRow("malformed bytes become U+FFFD") << QList<QByteArray>{eventLine("a\xff"
+                                                                                      "b"),
+                                                                            eventLine("c\x80"
+                                                                                      "d")}
+                                                       << QStringList{u"a\uFFFDb"_s, u"c\uFFFDd"_s} << false;
     }
 
     void pieces()
@@ -158,8 +166,8 @@ private slots:
     {
         QFETCH(qsizetype, chunkSize);
         const QByteArray longText = QByteArray("🐾 a long answer, ").repeated(100'000);
-        const QByteArray stream =
-            eventLine("before") + eventLine(longText) + eventLine("after") + eventLine("end") + "data: [DONE]\r\n\r\n";
+        const QByteArray stream = eventLine("before") + eventLine(longText) + eventLine("after") +
+                                  eventLine("end") + "data: [DONE]\r\n\r\n";
         const Parsed parsed = parse(chunked(stream, chunkSize));
         QCOMPARE(parsed.pieces.size(), 4);
         QCOMPARE(parsed.pieces[0], u"before"_s);
@@ -179,9 +187,11 @@ private slots:
         QTest::newRow("at the limit, read")
             << chunked(eventOfLineLength(limit) + eventLine("next"), 64 * 1024) << 2 << false;
         QTest::newRow("one byte more, whole in one chunk")
-            << QList<QByteArray>{eventLine("first") + eventOfLineLength(limit + 1) + eventLine("next")} << 1 << true;
+            << QList<QByteArray>{eventLine("first") + eventOfLineLength(limit + 1) + eventLine("next")} << 1
+            << true;
         QTest::newRow("one byte more, unfinished")
-            << (QList<QByteArray>{eventLine("first")} + chunked(eventOfLineLength(limit + 1).left(limit + 1), 64 * 1024))
+            << (QList<QByteArray>{eventLine("first")} +
+                chunked(eventOfLineLength(limit + 1).left(limit + 1), 64 * 1024))
             << 1 << true;
     }
     void aLineTooLargeEndsTheStream()

@@ -42,7 +42,8 @@ private slots:
     void defaultPathIsInTheDocumentsFolder()
     {
         QVERIFY(Storage::defaultPath().endsWith(QStringLiteral("/Pawlet/pawlet.db")));
-        QVERIFY(Storage::defaultPath().startsWith(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        QVERIFY(Storage::defaultPath().startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     }
 
     void getConfigOnEmptyCollectionWritesNothingAndSavePositionInserts()
@@ -145,7 +146,8 @@ private slots:
         QTest::newRow("text file") << QByteArray("text") << QStringLiteral("not a Pawlet database");
         QTest::newRow("damaged pages") << QByteArray("corrupt") << QStringLiteral("damaged");
         QTest::newRow("newer version") << QByteArray("newer") << QStringLiteral("newer version of Pawlet");
-        QTest::newRow("folder is a file") << QByteArray("folder") << QStringLiteral("folder cannot be created");
+        QTest::newRow("folder is a file")
+            << QByteArray("folder") << QStringLiteral("folder cannot be created");
     }
 
     void unusableFileIsReportedAndLeftUntouched()
@@ -171,7 +173,8 @@ private slots:
             writeFile(temp.dir.filePath(QStringLiteral("Pawlet")), "a file where the folder should be");
             path = temp.path();
         }
-        const QByteArray before = fileBytes(kind == "folder" ? temp.dir.filePath(QStringLiteral("Pawlet")) : path);
+        const QByteArray before =
+            fileBytes(kind == "folder" ? temp.dir.filePath(QStringLiteral("Pawlet")) : path);
 
         try {
             Storage::initAt(path);
@@ -190,7 +193,8 @@ private:
         SqliteStatement rows(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name");
         QStringList lines;
         while (rows.next())
-            lines << QStringList{rows.text(0), rows.text(1), rows.text(2), rows.text(3).simplified()}.join(u'|');
+            lines << QStringList{rows.text(0), rows.text(1), rows.text(2), rows.text(3).simplified()}.join(
+                u'|');
         return lines.join(u'\n');
     }
 

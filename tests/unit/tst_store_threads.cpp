@@ -133,10 +133,18 @@ private slots:
         };
         QString failureA, failureB;
         std::unique_ptr<QThread> a(QThread::create([&] {
-            try { writer(QStringLiteral("a"))(); } catch (const std::exception &e) { failureA = QString::fromUtf8(e.what()); }
+            try {
+                writer(QStringLiteral("a"))();
+            } catch (const std::exception &e) {
+                failureA = QString::fromUtf8(e.what());
+            }
         }));
         std::unique_ptr<QThread> b(QThread::create([&] {
-            try { writer(QStringLiteral("b"))(); } catch (const std::exception &e) { failureB = QString::fromUtf8(e.what()); }
+            try {
+                writer(QStringLiteral("b"))();
+            } catch (const std::exception &e) {
+                failureB = QString::fromUtf8(e.what());
+            }
         }));
         a->start();
         b->start();

@@ -56,8 +56,14 @@ private:
     }
 };
 
-ManualTimer::ManualTimer(ManualClock &clock) : clock(clock) { clock.timers.append(this); }
-ManualTimer::~ManualTimer() { clock.timers.removeOne(this); }
+ManualTimer::ManualTimer(ManualClock &clock) : clock(clock)
+{
+    clock.timers.append(this);
+}
+ManualTimer::~ManualTimer()
+{
+    clock.timers.removeOne(this);
+}
 
 void ManualTimer::start(std::chrono::milliseconds interval, std::function<void()> handler)
 {
@@ -95,7 +101,8 @@ private slots:
         QTest::newRow("3 taps") << QList<int>{50, 50} << events("triple");
         QTest::newRow("4 taps") << QList<int>{50, 50, 50} << events("triple");
         QTest::newRow("7 taps") << QList<int>{10, 10, 10, 10, 10, 10} << events("triple");
-        QTest::newRow("7 taps, each 399 apart") << QList<int>{399, 399, 399, 399, 399, 399} << events("triple");
+        QTest::newRow("7 taps, each 399 apart")
+            << QList<int>{399, 399, 399, 399, 399, 399} << events("triple");
         QTest::newRow("double, then a fresh burst") << QList<int>{100, 401} << events("double single");
         QTest::newRow("triple, then a fresh double") << QList<int>{1, 1, 400, 1} << events("triple double");
     }

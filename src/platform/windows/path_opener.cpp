@@ -1,4 +1,5 @@
 #include "path_opener.h"
+
 #include "path_opener_process.h"
 
 #include <QDir>
