@@ -16,3 +16,7 @@ target_compile_definitions(tst_qml_text_formats PRIVATE PAWLET_SOURCE_DIR="${PRO
 # The test harness itself leaves nothing running.
 add_test(NAME tst_harness_cleanup COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/tst_harness_cleanup.sh)
 set_tests_properties(tst_harness_cleanup PROPERTIES LABELS integration TIMEOUT 120 RESOURCE_LOCK session)
+
+# The C++ sources follow .clang-format.
+add_test(NAME tst_format COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/check-format.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(tst_format PROPERTIES LABELS unit)
