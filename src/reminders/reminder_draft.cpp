@@ -108,7 +108,7 @@ std::optional<Reminder> ReminderDraft::toReminder() const
 void ReminderDraft::reset()
 {
     m_title.clear();
-    m_hoursText = QStringLiteral("2");
+    m_hoursText = QString::number(defaultIntervalHours);
     m_recurrence = RecurrenceType::Once;
     m_birthday = false;
     m_chosen = defaultMoment(now());

@@ -16,9 +16,8 @@
 // The reminders page: the list with its pause switches and delete buttons, and
 // the New Reminder dialog's draft, which it saves. The rules live here and in the
 // draft, with the texts the rules make; the QML lays them out and holds the fixed
-// wording. The list
-// follows the store, so a reminder the worker fires and pauses shows as paused at
-// once. Store failures never escape: they come back through `errorOccurred` and
+// wording. The list follows the store, so a reminder the worker fires and pauses
+// shows as paused at once. Store failures never escape: they come back through `errorOccurred` and
 // leave the list and the dialog as they were.
 class RemindersPageState : public QObject, public QQmlParserStatus
 {
