@@ -51,6 +51,9 @@ std::optional<QPoint> storedPosition(const PetConfig &config)
 Application::Application() : m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::geminiAnswers())
 {
     m_chat.followConnectivity();
+    // The pet talks while an answer streams in, whether or not the chat is open.
+    connect(&m_chat, &ChatSession::typingChanged, &m_petAnimation,
+            [this] { m_petAnimation.setStreaming(m_chat.typing()); });
 }
 
 Application::~Application() = default;
@@ -177,8 +180,9 @@ void Application::startReminders()
 {
     // The reminder worker starts with the pet window and lives as long as the
     // program; a firing becomes a notification, then the pet's reaction.
-    m_alerts = std::make_unique<ReminderAlerts>(
-        m_notifications, [this](bool celebration) { m_petAnimation.react(celebration); });
+    m_alerts = std::make_unique<ReminderAlerts>(m_notifications, [this](bool celebration) {
+        m_petAnimation.react(celebration ? PetAnimation::Reaction::Celebrate : PetAnimation::Reaction::Alert);
+    });
     m_alerts->start();
 }
 

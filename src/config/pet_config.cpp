@@ -2,6 +2,13 @@
 
 #include "sqlite_database.h"
 
+#include <algorithm>
+
+int PetConfig::clampNapMinutes(qint64 minutes)
+{
+    return int(std::clamp<qint64>(minutes, shortestNapMinutes, longestNapMinutes));
+}
+
 PetConfig PetConfig::fromRow(const SqliteStatement &row)
 {
     PetConfig c;
@@ -14,6 +21,9 @@ PetConfig PetConfig::fromRow(const SqliteStatement &row)
     c.hotkeyJson = row.optionalText(6);
     c.hotkeyMode = row.text(7);
     c.launchOnStartup = row.boolean(8);
+    c.napWhenAway = row.isNull(9) || row.boolean(9);
+    c.napMinutes = clampNapMinutes(row.optionalInt64(10).value_or(defaultNapMinutes));
+    c.hideDuringFullScreen = row.isNull(11) || row.boolean(11);
     return c;
 }
 
@@ -26,5 +36,8 @@ void PetConfig::bindTo(SqliteStatement &s) const
         .bind(":size", size)
         .bind(":hotkeyJson", hotkeyJson)
         .bind(":hotkeyMode", hotkeyMode)
-        .bind(":launchOnStartup", launchOnStartup);
+        .bind(":launchOnStartup", launchOnStartup)
+        .bind(":napWhenAway", napWhenAway)
+        .bind(":napMinutes", qint64(napMinutes))
+        .bind(":hideDuringFullScreen", hideDuringFullScreen);
 }

@@ -19,6 +19,15 @@ struct PetConfig
     std::optional<QString> hotkeyJson; // absent: the default hotkey
     QString hotkeyMode = QStringLiteral("toggle_visibility");
     bool launchOnStartup = false;
+    // Added later: a row from before them reads the defaults below.
+    bool napWhenAway = true;
+    int napMinutes = defaultNapMinutes; // kept within shortest…longestNapMinutes
+    bool hideDuringFullScreen = true;
+
+    static constexpr int defaultNapMinutes = 5;
+    static constexpr int shortestNapMinutes = 1;
+    static constexpr int longestNapMinutes = 60;
+    static int clampNapMinutes(qint64 minutes);
 
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return id; }
@@ -26,7 +35,7 @@ struct PetConfig
     // Column order of fromRow().
     static constexpr const char *columns =
         "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
-        "hotkeyJson, hotkeyMode, launchOnStartup";
+        "hotkeyJson, hotkeyMode, launchOnStartup, napWhenAway, napMinutes, hideDuringFullScreen";
     static PetConfig fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

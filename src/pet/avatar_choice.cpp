@@ -11,6 +11,6 @@ AvatarChoice AvatarChoice::forPath(const std::optional<QString> &path)
     // broken is caught when the image fails to load, with the same outcome.
     QImageReader reader(*path);
     if (!reader.canRead())
-        return {Kind::DefaultPetMoving, *path};
+        return {Kind::Unreadable, *path};
     return {Kind::Image, *path};
 }

@@ -8,9 +8,9 @@ struct AvatarChoice
 {
     enum class Kind
     {
-        DefaultPet,       // no custom avatar, or its file is gone: the animation, standing still
-        Image,            // the custom Image, moving with the pet's state
-        DefaultPetMoving, // the file is there but is no image we can read: the animation, moving
+        DefaultPet, // no custom avatar, or its file is gone: the animation, standing still
+        Image,      // the custom image, moving with the pet's mood
+        Unreadable, // the file is there but is no image we can read: the animation, standing still
     };
     Kind kind = Kind::DefaultPet;
     QString imagePath;

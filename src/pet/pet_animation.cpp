@@ -2,28 +2,103 @@
 
 #include "app_owned.h"
 
-#include <QQmlEngine>
-#include <QTimer>
+PetAnimation::PetAnimation(QObject *parent) : QObject(parent)
+{
+    m_reactionTimer.setSingleShot(true);
+    connect(&m_reactionTimer, &QTimer::timeout, this, [this] {
+        m_situation.reaction.reset();
+        update();
+        emit reactionEnded();
+    });
+    m_wakeTimer.setSingleShot(true);
+    m_wakeTimer.setInterval(longestWake);
+    connect(&m_wakeTimer, &QTimer::timeout, this, [this] { segmentPlayed(segmentFor(State::Wake).marker); });
+}
 
 PetAnimation *PetAnimation::create(QQmlEngine *, QJSEngine *)
 {
     return AppOwned<PetAnimation>::forQml();
 }
 
-void PetAnimation::react(bool celebration, std::chrono::milliseconds duration)
+PetAnimation::State PetAnimation::moodFor(const Situation &s)
 {
-    setAlert();
-    QTimer::singleShot(duration, this, [this, celebration] {
-        // A celebration always ends in idle; an alert gives way to whatever set
-        // another state meanwhile (the chat opening, say).
-        if (celebration || m_state == State::Alert)
-            setIdle();
-        emit reactionEnded();
-    });
+    if (s.reaction)
+        return *s.reaction == Reaction::Celebrate ? State::Celebrate : State::Alert;
+    if (s.streaming)
+        return State::Talking;
+    if (s.waking)
+        return State::Wake;
+    if (s.away)
+        return State::Sleep;
+    return State::Idle;
 }
 
-void PetAnimation::set(State state)
+LottieSegment PetAnimation::segmentFor(State mood)
 {
+    switch (mood) {
+    case State::Idle:
+        return {QStringLiteral("idle")};
+    case State::Talking:
+        return {QStringLiteral("talking")};
+    // Something happened: the pet reacts now, not at the end of its loop.
+    case State::Alert:
+        return {QStringLiteral("alert"), true};
+    case State::Celebrate:
+        return {QStringLiteral("celebrate"), true};
+    case State::Wake:
+        return {QStringLiteral("wake"), true, false};
+    // Asleep, the pet is on screen with nobody looking: two frames a second are plenty.
+    case State::Sleep:
+        return {QStringLiteral("sleep"), false, true, 2};
+    }
+    return {QStringLiteral("idle")};
+}
+
+void PetAnimation::setStreaming(bool streaming)
+{
+    m_situation.streaming = streaming;
+    update();
+}
+
+void PetAnimation::react(Reaction reaction, std::chrono::milliseconds duration)
+{
+    const bool wasAsleep = m_situation.away;
+    m_situation.reaction = reaction;
+    // The reminder ends the nap; the pet stays up until the user is away for a nap's time again.
+    m_situation.away = false;
+    m_situation.waking = false;
+    m_wakeTimer.stop();
+    m_reactionTimer.start(duration);
+    update();
+    if (wasAsleep)
+        emit wokenByReaction();
+}
+
+void PetAnimation::setAway(bool away)
+{
+    if (away == m_situation.away)
+        return;
+    m_situation.away = away;
+    // Only a pet that was asleep on screen stretches; one woken by a reminder is up already.
+    if (!away && m_state == State::Sleep) {
+        m_situation.waking = true;
+        m_wakeTimer.start();
+    }
+    update();
+}
+
+void PetAnimation::segmentPlayed(const QString &marker)
+{
+    if (!m_situation.waking || marker != segmentFor(State::Wake).marker)
+        return;
+    m_wakeTimer.stop();
+    m_situation.waking = false;
+    update();
+}
+
+void PetAnimation::update()
+{
+    const State state = moodFor(m_situation);
     if (state == m_state)
         return;
     m_state = state;

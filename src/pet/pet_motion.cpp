@@ -34,6 +34,9 @@ double quantise(double value, double step)
 
 // 30 frames a second is smooth for motions this small and halves the cost of 60.
 constexpr int frameIntervalMs = 33;
+// Asleep nobody watches closely: two frames a second.
+constexpr int sleepingFrameIntervalMs = 500;
+constexpr double sleepingOpacity = 0.6;
 
 } // namespace
 
@@ -72,26 +75,40 @@ double PetCurves::pulse(qint64 elapsedMs)
     return 1.0 + 0.15 * easeInOutCubicBezier(triangle(elapsedMs, 800));
 }
 
+double PetCurves::breathe(qint64 elapsedMs)
+{
+    const double p = triangle(elapsedMs, 2000);
+    return 1.0 + 0.04 * (1 - std::cos(std::numbers::pi * p)) / 2;
+}
+
 PetMotion::PetMotion(QObject *parent) : QObject(parent)
 {
     m_clock.start();
-    m_timer.setInterval(frameIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &PetMotion::tick);
-    connect(&AppOwned<PetAnimation>::get(), &PetAnimation::animationStateChanged, this, &PetMotion::tick);
+    connect(&AppOwned<PetAnimation>::get(), &PetAnimation::animationStateChanged, this, &PetMotion::follow);
 }
 
 void PetMotion::setRunning(bool running)
 {
-    if (running == m_timer.isActive())
+    if (running == m_running)
         return;
+    m_running = running;
     if (running) {
-        m_timer.start();
-        tick();
+        follow(AppOwned<PetAnimation>::get().animationState());
     } else {
         m_timer.stop();
+        set(0, 0, 1, 1);
     }
     emit runningChanged();
+}
+
+void PetMotion::follow(PetAnimation::State state)
+{
+    if (!m_running)
+        return;
+    m_timer.start(state == PetAnimation::State::Sleep ? sleepingFrameIntervalMs : frameIntervalMs);
+    tick();
 }
 
 void PetMotion::tick()
@@ -101,22 +118,34 @@ void PetMotion::tick()
 
 void PetMotion::update(qint64 elapsedMs, PetAnimation::State state)
 {
-    double x = 0, y = 0, s = 1;
+    double x = 0, y = 0, s = 1, opacity = 1;
     switch (state) {
     case PetAnimation::State::Idle:
+    case PetAnimation::State::Wake:
         y = quantise(PetCurves::bob(elapsedMs), 1.0);
         break;
     case PetAnimation::State::Alert:
+    case PetAnimation::State::Celebrate:
         x = quantise(PetCurves::shake(elapsedMs), 1.0);
         break;
     case PetAnimation::State::Talking:
         s = quantise(PetCurves::pulse(elapsedMs), 0.01);
         break;
+    case PetAnimation::State::Sleep:
+        s = quantise(PetCurves::breathe(elapsedMs), 0.01);
+        opacity = sleepingOpacity;
+        break;
     }
-    if (x == m_offsetX && y == m_offsetY && s == m_scale)
+    set(x, y, s, opacity);
+}
+
+void PetMotion::set(double x, double y, double scale, double opacity)
+{
+    if (x == m_offsetX && y == m_offsetY && scale == m_scale && opacity == m_opacity)
         return;
     m_offsetX = x;
     m_offsetY = y;
-    m_scale = s;
+    m_scale = scale;
+    m_opacity = opacity;
     emit moved();
 }

@@ -35,7 +35,7 @@ void PetWindowState::loadConfig()
 void PetWindowState::imageFailed()
 {
     if (m_choice.kind == AvatarChoice::Kind::Image)
-        setChoice({AvatarChoice::Kind::DefaultPetMoving, m_choice.imagePath});
+        setChoice({AvatarChoice::Kind::Unreadable, m_choice.imagePath});
 }
 
 int petWindowSide(double storedSize)

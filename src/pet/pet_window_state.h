@@ -18,17 +18,18 @@ class PetWindowState : public QObject
     QML_ELEMENT
     // The custom image to show, or empty for the default pet.
     Q_PROPERTY(QUrl imageSource READ imageSource NOTIFY avatarChanged)
-    // Whether the avatar bobs, shakes and pulses (any custom avatar does; the default pet does not).
+    // Whether the avatar bobs, shakes, pulses and breathes: a custom picture does;
+    // the default pet shows its moods in its own drawing and never moves off centre.
     Q_PROPERTY(bool moving READ moving NOTIFY avatarChanged)
 public:
     explicit PetWindowState(QObject *parent = nullptr);
 
     QUrl imageSource() const;
-    bool moving() const { return m_choice.kind != AvatarChoice::Kind::DefaultPet; }
+    bool moving() const { return m_choice.kind == AvatarChoice::Kind::Image; }
 
     // Reads the configuration and takes its avatar.
     void loadConfig();
-    // The image turned out to be undecodable: the default pet takes its place, still moving.
+    // The image turned out to be undecodable: the default pet takes its place.
     Q_INVOKABLE void imageFailed();
     // The pet window's side as stored now, for shrinking back after a flow.
     Q_INVOKABLE int configuredSize() const;

@@ -63,6 +63,12 @@ constexpr std::array migrations = {
         value TEXT
     );
     )sql",
+    // 3: the pet's naps and its stepping aside for full-screen windows.
+    R"sql(
+    ALTER TABLE petConfigs ADD COLUMN napWhenAway INTEGER;
+    ALTER TABLE petConfigs ADD COLUMN napMinutes INTEGER;
+    ALTER TABLE petConfigs ADD COLUMN hideDuringFullScreen INTEGER;
+    )sql",
 };
 
 int fileVersion(SqliteDatabase &db)

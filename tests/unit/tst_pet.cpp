@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("no custom avatar") << QString() << AvatarChoice::Kind::DefaultPet;
         QTest::newRow("deleted file") << "gone.png" << AvatarChoice::Kind::DefaultPet;
         QTest::newRow("folder") << "folder" << AvatarChoice::Kind::DefaultPet;
-        QTest::newRow("not an image") << "notes.png" << AvatarChoice::Kind::DefaultPetMoving;
+        QTest::newRow("not an image") << "notes.png" << AvatarChoice::Kind::Unreadable;
         QTest::newRow("png") << "cat.png" << AvatarChoice::Kind::Image;
         QTest::newRow("jpeg") << "cat.jpg" << AvatarChoice::Kind::Image;
     }

@@ -139,6 +139,63 @@ private slots:
         QCOMPARE(flags.get(QStringLiteral("is_dark_mode")), std::nullopt);
     }
 
+    void aConfigurationFromBeforeNapsTakesTheirDefaultsAndKeepsItsValues()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v2.db"));
+        {
+            SqliteDatabase old(path);
+            StoreSchema::migrate(old, 2);
+            old.write([&] {
+                old.exec("INSERT INTO petConfigs (id, size, hotkeyMode, launchOnStartup) "
+                         "VALUES (4, 180, 'open_chat', 1)");
+            });
+        }
+        Storage migrated(path);
+        ConfigStore store(migrated.db());
+        PetConfig config = *store.first();
+        QCOMPARE(config.size, 180.0);
+        QCOMPARE(config.launchOnStartup, true);
+        QCOMPARE(config.napWhenAway, true);
+        QCOMPARE(config.napMinutes, PetConfig::defaultNapMinutes);
+        QCOMPARE(config.hideDuringFullScreen, true);
+
+        config.napWhenAway = false;
+        config.napMinutes = 42;
+        config.hideDuringFullScreen = false;
+        store.put(config);
+        const PetConfig stored = *store.first();
+        QCOMPARE(stored.napWhenAway, false);
+        QCOMPARE(stored.napMinutes, 42);
+        QCOMPARE(stored.hideDuringFullScreen, false);
+        QCOMPARE(stored.size, 180.0);
+    }
+
+    void aStoredNapTimeOutsideItsRangeReadsAsTheNearestAllowed_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("zero") << qint64(0) << 1;
+        QTest::newRow("negative") << qint64(-5) << 1;
+        QTest::newRow("a day") << qint64(1440) << 60;
+        QTest::newRow("in range") << qint64(17) << 17;
+    }
+
+    void aStoredNapTimeOutsideItsRangeReadsAsTheNearestAllowed()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, read);
+        TempStore temp;
+        Storage storage(temp.path());
+        storage.db().write([&] {
+            storage.db().exec(QStringLiteral("INSERT INTO petConfigs (id, napMinutes) VALUES (1, %1)")
+                                  .arg(stored)
+                                  .toUtf8()
+                                  .constData());
+        });
+        QCOMPARE(ConfigStore(storage.db()).first()->napMinutes, read);
+    }
+
     void unusableFileIsReportedAndLeftUntouched_data()
     {
         QTest::addColumn<QByteArray>("kind");

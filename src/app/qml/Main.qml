@@ -64,10 +64,6 @@ Window {
             pages: stack
             chatPage: Component {
                 ChatPage {
-                    // The pet talks while its chat is open, and stops when it
-                    // closes, even with an answer still streaming.
-                    Component.onCompleted: PetAnimation.setTalking()
-                    Component.onDestruction: PetAnimation.setIdle()
                     onBackRequested: stack.pop(StackView.Immediate)
                 }
             }

@@ -136,18 +136,6 @@ Item {
         Item {
             id: avatar
             anchors.fill: parent
-            transform: [
-                Translate {
-                    x: motion.offsetX
-                    y: motion.offsetY
-                },
-                Scale {
-                    origin.x: avatar.width / 2
-                    origin.y: avatar.height / 2
-                    xScale: motion.scale
-                    yScale: motion.scale
-                }
-            ]
 
             AvatarImage {
                 id: customImage
@@ -156,14 +144,31 @@ Item {
                 visible: source.toString() !== "" && status === AvatarImage.Ready
                 source: petState.imageSource
                 fit: AvatarImage.Contain
+                opacity: motion.opacity
                 onStatusChanged: if (status === AvatarImage.Error) petState.imageFailed()
+                // Only a custom picture moves as a whole; the default pet's moods are in its drawing.
+                transform: [
+                    Translate {
+                        x: motion.offsetX
+                        y: motion.offsetY
+                    },
+                    Scale {
+                        origin.x: customImage.width / 2
+                        origin.y: customImage.height / 2
+                        xScale: motion.scale
+                        yScale: motion.scale
+                    }
+                ]
             }
 
             LottieItem {
+                objectName: "defaultPet"
                 anchors.fill: parent
                 visible: !customImage.visible
                 source: "qrc:/assets/pet/car_pet.json"
+                segment: PetAnimation.segment
                 playing: visible && page.onTop && page.windowShown
+                onSegmentFinished: marker => PetAnimation.segmentPlayed(marker)
             }
         }
 
