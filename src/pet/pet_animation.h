@@ -71,6 +71,8 @@ public:
     void setStreaming(bool streaming);
     // A reminder's reaction for `duration`; it also ends a nap.
     void react(Reaction reaction, std::chrono::milliseconds duration = reactionDuration);
+    // A due reminder: a celebration for a birthday, else an alert.
+    void reactToReminder(bool birthday) { react(birthday ? Reaction::Celebrate : Reaction::Alert); }
     // The user left (true) or came back (false). Coming back from a nap wakes the
     // pet with a stretch.
     void setAway(bool away);

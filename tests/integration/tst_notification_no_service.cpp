@@ -21,7 +21,7 @@ private slots:
         // The real notification manager, and the pet's reaction as the program wires it.
         NotificationService notifications;
         PetAnimation pet(nullptr);
-        ReminderAlerts alerts(notifications, [&pet](bool celebration) { pet.react(celebration); });
+        ReminderAlerts alerts(notifications, [&pet](bool celebration) { pet.reactToReminder(celebration); });
         bool lost = false;
         QStringList lines;
         {

@@ -179,7 +179,8 @@ private slots:
         }
 
         QSignalSpy petStates(&m_pet, &PetAnimation::animationStateChanged);
-        ReminderAlerts alerts(m_notifications, [this](bool celebration) { m_pet.react(celebration); });
+        ReminderAlerts alerts(m_notifications,
+                              [this](bool celebration) { m_pet.reactToReminder(celebration); });
         alerts.start({temp.path(), {}, std::chrono::milliseconds(20)});
         QSignalSpy checks(alerts.scheduler(), &ReminderScheduler::checked);
         QTRY_COMPARE(callsMarked(marker).size(), 2);
@@ -206,8 +207,10 @@ private slots:
         }
         QCOMPARE(ids.size(), 2);
 
-        QVERIFY(!petStates.isEmpty());
-        QCOMPARE(petStates.first().value(0).value<PetAnimation::State>(), PetAnimation::State::Alert);
+        // The birthday comes first and the pet celebrates; the plain reminder follows with an alert.
+        QCOMPARE(petStates.size(), 2);
+        QCOMPARE(petStates[0].value(0).value<PetAnimation::State>(), PetAnimation::State::Celebrate);
+        QCOMPARE(petStates[1].value(0).value<PetAnimation::State>(), PetAnimation::State::Alert);
         Storage page(temp.path());
         const QList<Reminder> rows = ReminderStore(page.db()).all();
         QVERIFY(rows.value(1).isPaused);
