@@ -12,3 +12,5 @@ pawlet_test(tst_custom_avatar_section LABEL unit SOURCES unit/tst_custom_avatar_
     LINKS pawlet_pet)
 pawlet_test(tst_custom_avatar LABEL e2e SOURCES e2e/tst_custom_avatar.cpp support/pawlet_process.h
     support/atspi_control.h support/screen_pixels.h LINKS pawlet_config pawlet_common DEPENDS pawlet)
+# The default pet's artwork: its moods as named segments of one timeline.
+pawlet_test(tst_pet_artwork LABEL unit SOURCES unit/tst_pet_artwork.cpp LINKS rlottie::rlottie Qt6::Gui)
