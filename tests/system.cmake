@@ -33,3 +33,11 @@ set_tests_properties(windows_sources_compile PROPERTIES LABELS windows TIMEOUT 3
 # Wayland sessions: the shortcut through a stand-in GlobalShortcuts portal on the test's bus.
 pawlet_test(tst_hotkey_portal LABEL integration SOURCES integration/tst_hotkey_portal.cpp support/portal_bus.h
     LINKS pawlet_platform Qt6::DBus)
+
+# The user's absence and full-screen windows: the rules, then each way under the
+# test session's X server and stand-ins for the Wayland desktops' idle services.
+pawlet_test(tst_away_rule LABEL unit SOURCES unit/tst_away_rule.cpp LINKS pawlet_platform)
+pawlet_test(tst_fullscreen_rule LABEL unit SOURCES unit/tst_fullscreen_rule.cpp LINKS pawlet_platform)
+pawlet_test(tst_user_idle LABEL integration SOURCES integration/tst_user_idle.cpp LINKS pawlet_platform Qt6::DBus)
+pawlet_test(tst_fullscreen_watch LABEL integration SOURCES integration/tst_fullscreen_watch.cpp
+    LINKS pawlet_platform ENV QT_QPA_PLATFORM=xcb)
