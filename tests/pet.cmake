@@ -14,3 +14,6 @@ pawlet_test(tst_custom_avatar LABEL e2e SOURCES e2e/tst_custom_avatar.cpp suppor
     support/atspi_control.h support/screen_pixels.h LINKS pawlet_config pawlet_common DEPENDS pawlet)
 # The default pet's artwork: its moods as named segments of one timeline.
 pawlet_test(tst_pet_artwork LABEL unit SOURCES unit/tst_pet_artwork.cpp LINKS rlottie::rlottie Qt6::Gui)
+# Naps and full-screen windows, on the harness's desktop; moods told apart by the pet's pixels.
+pawlet_test(tst_pet_presence LABEL e2e SOURCES e2e/tst_pet_presence.cpp support/pawlet_process.h
+    support/pet_frames.h support/screen_pixels.h LINKS pawlet_pet pawlet_common rlottie::rlottie DEPENDS pawlet)

@@ -7,6 +7,7 @@
 #include "config_store.h"
 #include "display_session.h"
 #include "fonts.h"
+#include "fullscreen_watch.h"
 #include "notification_service.h"
 #include "pet_animation.h"
 #include "reminder_alerts.h"
@@ -17,6 +18,7 @@
 #include "system_setup.h"
 #include "termination_request.h"
 #include "theme_provider.h"
+#include "user_idle.h"
 #include "window_service.h"
 
 #include <QApplication>
@@ -48,7 +50,9 @@ std::optional<QPoint> storedPosition(const PetConfig &config)
 
 } // namespace
 
-Application::Application() : m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::geminiAnswers())
+Application::Application()
+    : m_presence(m_petAnimation, m_window, UserIdle::create(), FullScreenWatch::create()),
+      m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::geminiAnswers())
 {
     m_chat.followConnectivity();
     // The pet talks while an answer streams in, whether or not the chat is open.
@@ -163,6 +167,7 @@ void Application::createWindow()
         return;
     }
     m_window.attach(window);
+    m_presence.start(window);
     SystemSetup::attach(window, m_window, m_hotkeys, m_tray, m_actions, [this] { exitCompletely(); });
     connect(&m_actions, &AppActions::quitRequested, this, &Application::exitCompletely, Qt::UniqueConnection);
     startReminders();

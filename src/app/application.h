@@ -7,6 +7,7 @@
 #include "notification_service.h"
 #include "pet_animation.h"
 #include "pet_config.h"
+#include "pet_presence.h"
 #include "theme_provider.h"
 #include "tray_service.h"
 #include "window_service.h"
@@ -60,6 +61,7 @@ private:
     ThemeProvider m_theme{nullptr};
     PetAnimation m_petAnimation{nullptr};
     WindowService m_window{nullptr};
+    PetPresence m_presence;
     NotificationService m_notifications;
     TrayService m_tray;
     HotkeyService m_hotkeys;
@@ -69,6 +71,7 @@ private:
     AppOwned<ThemeProvider>::Hold m_themeHeld{m_theme};
     AppOwned<PetAnimation>::Hold m_petAnimationHeld{m_petAnimation};
     AppOwned<WindowService>::Hold m_windowHeld{m_window};
+    AppOwned<PetPresence>::Hold m_presenceHeld{m_presence};
     AppOwned<HotkeyService>::Hold m_hotkeysHeld{m_hotkeys};
     AppOwned<ChatSession>::Hold m_chatHeld{m_chat};
 

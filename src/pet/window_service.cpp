@@ -126,6 +126,7 @@ void WindowService::showAndFocus()
 {
     if (!m_window)
         return;
+    m_steppedAside = false;
     WindowHints::skipTaskbar(m_window);
     if (m_window->visibility() == QWindow::Minimized)
         m_window->showNormal();
@@ -137,8 +138,29 @@ void WindowService::showAndFocus()
 
 void WindowService::hide()
 {
+    m_steppedAside = false;
     if (m_window)
         m_window->hide();
+}
+
+void WindowService::setSteppedAside(bool aside)
+{
+    if (!m_window || aside == m_steppedAside)
+        return;
+    if (aside) {
+        // A pet the user has hidden stays hidden, and is not brought back afterwards.
+        if (!m_window->isVisible())
+            return;
+        m_steppedAside = true;
+        m_window->hide();
+        return;
+    }
+    m_steppedAside = false;
+    // Back without taking the focus from the window the user works in (Qt's
+    // X11 window then tells the window manager it was not asked for by the user).
+    m_window->setProperty("_q_showWithoutActivating", true);
+    m_window->show();
+    m_window->setProperty("_q_showWithoutActivating", QVariant());
 }
 
 bool WindowService::startDrag()

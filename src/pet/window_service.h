@@ -47,6 +47,11 @@ public:
     // Shows a hidden or minimised window and gives it the focus.
     void showAndFocus();
     Q_INVOKABLE void hide();
+    // While a full-screen window is in front, the pet steps aside: its window
+    // hides, and comes back at its place, without taking the focus, once that
+    // window is gone. The user's own show or hide in between has the last word.
+    void setSteppedAside(bool aside);
+    bool steppedAside() const { return m_steppedAside; }
 
     // A drag of the pet: the window manager's move where it has one, else ours.
     // Returns false when the caller must feed pointer moves to continueManualDrag.
@@ -75,6 +80,7 @@ private:
     QTimer m_restTimer;
     bool m_userMoving = false;
     bool m_closePrevented = false;
+    bool m_steppedAside = false;
     QPoint m_dragCursorStart;
     QPoint m_dragWindowStart;
     bool m_manualDrag = false;

@@ -34,8 +34,10 @@ void UserIdle::start(std::chrono::milliseconds threshold)
             readSoon(std::chrono::milliseconds(0));
         return;
     }
-    m_rule.emplace(threshold,
-                   m_inputEvents ? std::nullopt : std::optional<std::chrono::milliseconds>(awayReadInterval));
+    // Read while away even where input events tell of the return: a pointer moved
+    // by a program (a warp, as xdotool's mousemove does) resets the idle time
+    // without sending one.
+    m_rule.emplace(threshold, awayReadInterval);
     readSoon(std::chrono::milliseconds(0));
 }
 

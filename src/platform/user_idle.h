@@ -63,8 +63,9 @@ signals:
     void supportChanged();
 
 protected:
-    // `inputEvents`: the way tells of the first input as it happens (watchInput);
-    // without, the idle time is read again every second while the user is away.
+    // `inputEvents`: the way tells of the first input as it happens (watchInput).
+    // Either way the idle time is read again every second while the user is
+    // away, for returns that send no event.
     UserIdle(Support support, QString detail, bool inputEvents);
 
     // Asks for the idle time, once; the way answers with idleTimeRead(), now or

@@ -145,6 +145,11 @@ Rectangle {
                     objectName: "hotkeyKeySlot"
                     onSnackBar: message => snackBar.show(message)
                 }
+                PlainDivider {}
+                PresenceSection {
+                    objectName: "presenceSlot"
+                    onSnackBar: message => snackBar.show(message)
+                }
             }
         }
     }
@@ -193,11 +198,5 @@ Rectangle {
             height: 1
             color: page.theme.divider
         }
-    }
-
-    component PlainDivider: Rectangle {
-        width: parent ? parent.width : 0
-        height: 1
-        color: page.theme.divider
     }
 }

@@ -1,0 +1,144 @@
+// The pet as it lives on a real desktop: it falls asleep when nobody touches the
+// keyboard or pointer, wakes at the first move, and steps aside while a
+// full-screen window is in front, coming back at its place afterwards.
+#include "keyring.h"
+#include "pawlet_process.h"
+#include "pet_frames.h"
+#include "pet_presence.h"
+#include "screen_pixels.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString onboarding = QLatin1String(SecureKeyStorage::onboardingEntry);
+
+// Short enough for a test, long enough that the pet is seen awake first.
+constexpr int napMs = 2500;
+
+// The mood the pet's pixels show now.
+QString moodOnScreen(const PetFrames &frames, const QRect &pet)
+{
+    const QImage screen = screenCapture();
+    if (screen.isNull())
+        return {};
+    // The desktop just left of the pet's window shows through its transparent parts.
+    const QColor background = screen.pixelColor(std::max(0, pet.left() - 4), pet.center().y());
+    return frames.closestMarker(screen, pet, background);
+}
+
+// Wake-ups of the program's main thread so far: each frame drawn and each timer costs one.
+qint64 wakeUps(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    return -1;
+}
+
+qint64 wakeUpsOver(qint64 pid, int ms)
+{
+    const qint64 before = wakeUps(pid);
+    QTest::qWait(ms);
+    return wakeUps(pid) - before;
+}
+
+void moveThePointer(int x)
+{
+    PawletProcess::xdotool({QStringLiteral("mousemove"), QString::number(x), QStringLiteral("700")});
+}
+
+} // namespace
+
+class TestPetPresence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        REQUIRE_TEST_SERVICES();
+        TestKeyring::preset(onboarding, QStringLiteral("true"));
+    }
+    void cleanupTestCase() { TestKeyring::removeAll(); }
+
+    void thePetNapsWhenNobodyIsAboutAndWakesAtTheFirstMove()
+    {
+        const PetFrames frames;
+        QVERIFY2(frames.valid(), "the default pet's drawing has no moods");
+        moveThePointer(900);
+        PawletProcess pawlet;
+        pawlet.setEnvironment(QLatin1String(PetPresence::napTimeVariable), QString::number(napMs));
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QRect pet;
+        QTRY_VERIFY((pet = PawletProcess::windowGeometry(window)).width() == 150);
+
+        // Kept busy with the pointer, the pet stays awake.
+        for (int i = 0; i < 4; ++i) {
+            moveThePointer(900 + 10 * i);
+            QTest::qWait(napMs / 3);
+        }
+        QCOMPARE(moodOnScreen(frames, pet), QStringLiteral("idle"));
+        const qint64 awake = wakeUpsOver(pawlet.process.processId(), 3000);
+
+        // Left alone, it falls asleep and draws far less.
+        QTRY_COMPARE_WITH_TIMEOUT(moodOnScreen(frames, pet), QStringLiteral("sleep"), napMs + 15000);
+        const qint64 asleep = wakeUpsOver(pawlet.process.processId(), 3000);
+        QVERIFY2(asleep * 3 < awake,
+                 qPrintable(QStringLiteral("%1 wake-ups asleep, %2 awake").arg(asleep).arg(awake)));
+
+        // The first move wakes it: a stretch, then its usual self.
+        moveThePointer(600);
+        QTRY_VERIFY_WITH_TIMEOUT(moodOnScreen(frames, pet) != QStringLiteral("sleep"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(moodOnScreen(frames, pet), QStringLiteral("idle"), 10000);
+    }
+
+    void aFullScreenWindowHidesThePetUntilItLeavesFullScreen()
+    {
+        moveThePointer(900);
+        PawletProcess pawlet;
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QRect place;
+        QTRY_VERIFY((place = PawletProcess::windowGeometry(window)).width() == 150);
+
+        // Any other program's window, made full screen while it is the active one.
+        QProcess film;
+        film.start(QStringLiteral("xmessage"),
+                   {QStringLiteral("-name"), QStringLiteral("film"), QStringLiteral("-title"),
+                    QStringLiteral("film"), QStringLiteral("A film")});
+        QVERIFY(film.waitForStarted());
+        auto wmctrl = [](const QStringList &args) {
+            QProcess p;
+            p.start(QStringLiteral("wmctrl"), args);
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
+        QTRY_VERIFY(wmctrl({QStringLiteral("-a"), QStringLiteral("film")}));
+        QVERIFY(wmctrl({QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
+                        QStringLiteral("add,fullscreen")}));
+        QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::findWindows(QStringLiteral("^Pawlet AI$")).isEmpty(), 10000);
+
+        QVERIFY(wmctrl({QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
+                        QStringLiteral("remove,fullscreen")}));
+        QString back;
+        QTRY_VERIFY_WITH_TIMEOUT(!(back = PawletProcess::petWindow()).isEmpty(), 10000);
+        QTRY_COMPARE(PawletProcess::windowGeometry(back), place);
+
+        // Full screen again, then closed: the pet comes back as well.
+        QVERIFY(wmctrl({QStringLiteral("-a"), QStringLiteral("film")}));
+        QVERIFY(wmctrl({QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
+                        QStringLiteral("add,fullscreen")}));
+        QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::findWindows(QStringLiteral("^Pawlet AI$")).isEmpty(), 10000);
+        film.kill();
+        film.waitForFinished();
+        QTRY_VERIFY_WITH_TIMEOUT(!PawletProcess::petWindow().isEmpty(), 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPetPresence)
+#include "tst_pet_presence.moc"
