@@ -32,9 +32,10 @@ LIGHT_DESKTOP, DARK_DESKTOP = "#e8ecf2", "#16161e"
 USEC = 1_000_000
 # Where the pointer waits between clicks, so no hover shows: clear of every page and of the tray.
 PARKED = (1279, 0)
-# How far the settings page is scrolled (pixels of scroll bar travel), and where the
+# How far the settings page is scrolled (pixels of scroll bar travel: past its
+# end, so the page shows its last rows whatever its length), and where the
 # avatar card's picture starts above its heading.
-SETTINGS_SCROLL = 260
+SETTINGS_SCROLL = 600
 AVATAR_ABOVE_HEADING = 8
 
 
@@ -344,7 +345,7 @@ def menus(binary, out):
 
 
 def settings(binary, out, dark):
-    """The settings page scrolled down to its general section, six shortcuts set."""
+    """The settings page scrolled to its end, the general section, six shortcuts set."""
     seed(binary, dark, shortcuts=True)
     pawlet = Pawlet(binary)
     open_settings(pawlet)
