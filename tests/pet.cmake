@@ -17,3 +17,9 @@ pawlet_test(tst_pet_artwork LABEL unit SOURCES unit/tst_pet_artwork.cpp LINKS rl
 # Naps and full-screen windows, on the harness's desktop; moods told apart by the pet's pixels.
 pawlet_test(tst_pet_presence LABEL e2e SOURCES e2e/tst_pet_presence.cpp support/pawlet_process.h
     support/pet_frames.h support/screen_pixels.h LINKS pawlet_pet pawlet_common rlottie::rlottie DEPENDS pawlet)
+# The README's mood sheets (scripts/screenshots): the pet in each mood as rlottie draws it.
+add_executable(pet_mood_sheet support/pet_mood_sheet.cpp)
+pawlet_test_code(pet_mood_sheet)
+target_link_libraries(pet_mood_sheet PRIVATE rlottie::rlottie Qt6::Gui pawlet_test_paths)
+target_include_directories(pet_mood_sheet PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+set_target_properties(pet_mood_sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

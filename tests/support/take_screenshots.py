@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """Takes the README's screenshots (docs/screenshots) of a real Pawlet.
 
-Usage: take_screenshots.py PAWLET OUTDIR   (inside tests/support/session.sh;
-scripts/screenshots builds and runs it)
+Usage: take_screenshots.py PAWLET PET_MOOD_SHEET OUTDIR   (inside
+tests/support/session.sh; scripts/screenshots builds both programs and runs it)
 
 Each scene starts `pawlet` afresh with its own home, a database seeded with fixed
 reminders, shortcuts and chat messages, and the keyring holding the theme and
 onboarding flags, then drives it as a user would: controls are found by their
 accessible name (atspi.py) and clicked with xdotool. The clock is fixed with
-libfaketime, so "Today at …" and the new reminder's date never change.
+libfaketime, so "Today at …" and the new reminder's date never change. The pet's
+moods are drawn by PET_MOOD_SHEET (tests/support/pet_mood_sheet.cpp) from the
+same animation, a frame the eye can read for each, rather than waited for.
 """
 import os
 import shutil
@@ -27,6 +29,7 @@ import atspi  # noqa: E402
 NOW = "2026-12-17 02:00:00"
 HOME = Path("/tmp/pawlet-screenshots/home")
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 # The desktops the pet is shown on: the light and the dark page backgrounds.
 LIGHT_DESKTOP, DARK_DESKTOP = "#e8ecf2", "#16161e"
 USEC = 1_000_000
@@ -293,6 +296,13 @@ def pet_on_desktops(binary, out):
     pawlet.stop()
 
 
+def moods(mood_sheet, out):
+    """moods-light.png and moods-dark.png: every mood of the default pet, on both desktops."""
+    # The helper says itself what went wrong.
+    if subprocess.run([mood_sheet, str(ASSETS / "pet/car_pet.json"), str(out)]).returncode:
+        sys.exit("take_screenshots: the mood sheets could not be drawn")
+
+
 def chat(binary, out, dark):
     seed(binary, dark, chat=True, key=True)
     pawlet = Pawlet(binary)
@@ -423,23 +433,23 @@ def start_tray():
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
     tray = start_tray()
     try:
-        return take(argv[1], Path(argv[2]))
+        return take(argv[1], argv[2], Path(argv[3]))
     finally:
         tray.kill()
         tray.wait()
 
 
-def take(binary, out):
+def take(binary, mood_sheet, out):
     out.mkdir(parents=True, exist_ok=True)
     only = os.environ.get("PAWLET_SCREENSHOTS_ONLY", "")
     scenes = {
         "onboarding": lambda: [onboarding(binary, out, dark) for dark in (False, True)],
-        "pet": lambda: pet_on_desktops(binary, out),
+        "pet": lambda: [pet_on_desktops(binary, out), moods(mood_sheet, out)],
         "chat": lambda: [chat(binary, out, dark) for dark in (False, True)],
         "capture": lambda: [capture(binary, out, dark) for dark in (False, True)],
         "menu": lambda: menus(binary, out),
