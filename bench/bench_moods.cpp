@@ -40,9 +40,10 @@ QProcessEnvironment pawletEnvironment(const QTemporaryDir &home, const Display &
 QRect windowGeometry(const QString &title)
 {
     QProcess p;
-    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '%1' "
-                                                                         "getwindowgeometry --shell")
-                                                             .arg(title)});
+    p.start(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '%1' "
+                                                  "getwindowgeometry --shell")
+                                       .arg(title)});
     p.waitForFinished();
     QRect r;
     for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
@@ -81,7 +82,8 @@ public:
             nullptr);
         if (!reply)
             return 0;
-        const size_t hash = qHash(QByteArrayView(xcb_get_image_data(reply), xcb_get_image_data_length(reply)));
+        const size_t hash =
+            qHash(QByteArrayView(xcb_get_image_data(reply), xcb_get_image_data_length(reply)));
         free(reply);
         return hash;
     }
@@ -96,7 +98,10 @@ public:
     }
 
 private:
-    void xcb_aux_sync() { free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+    void xcb_aux_sync()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root = 0;
@@ -165,9 +170,15 @@ std::vector<double> wakeLatencies(Display &display, int naps)
     return latencies;
 }
 
-// Resident memory of a pet left at rest, and of one through a birthday, a
-// reminder, naps and wakings (everything but talking, which needs the chat page).
-std::pair<double, double> restAndMoodsMegabytes(Display &display, const QString &scale)
+struct Memory
+{
+    double resident = 0, peak = 0;
+};
+
+// Resident memory (now, and the peak) of a pet left at rest, and of one through
+// a birthday, a reminder, naps and wakings (everything but talking, which needs
+// the chat page), each measured while the pet is awake and idle.
+std::pair<Memory, Memory> restAndMoodsMemory(Display &display, const QString &scale)
 {
     auto run = [&](bool moods) {
         QTemporaryDir home;
@@ -193,15 +204,21 @@ std::pair<double, double> restAndMoodsMegabytes(Display &display, const QString 
         clock.start();
         waitForWindow(petTitle, clock);
         Screen screen;
-        // Celebrating at once, asleep by 8 s, woken at 12 s, alerted near 20 s, asleep again after.
-        waitMs(12000);
-        if (moods)
+        if (moods) {
+            // Celebrating at once, asleep by 8 s, woken at 12 s, alerted near 20 s, asleep again after.
+            waitMs(12000);
             screen.nudgePointer();
-        waitMs(20000);
-        const double rss = rssMegabytes(pawlet.processId());
+            waitMs(18000);
+        }
+        // Awake and idle for a whole loop, every frame of it drawn once.
+        for (int i = 0; i < 10; ++i) {
+            screen.nudgePointer();
+            waitMs(400);
+        }
+        const Memory memory{rssMegabytes(pawlet.processId()), statusMegabytes(pawlet.processId(), "VmHWM")};
         pawlet.kill();
         pawlet.waitForFinished();
-        return rss;
+        return memory;
     };
     return {run(false), run(true)};
 }
@@ -239,27 +256,40 @@ int main(int argc, char **argv)
     const Figures awake = measure(display, pawlet, {}, petTitle, pawletEnvironment(awakeHome, display));
     print("pawlet_awake", awake, false);
 
+    // A sleeping pet costs so little that 20 s hold only a few clock ticks of it: a minute.
     QTemporaryDir asleepHome;
-    const Figures asleep = measure(display, pawlet, {}, petTitle, pawletEnvironment(asleepHome, display, napMs));
+    const Figures asleep =
+        measure(display, pawlet, {}, petTitle, pawletEnvironment(asleepHome, display, napMs), {}, 60000);
     print("pawlet_asleep", asleep, false);
 
-    // A film in front: another window, full screen and active, over the pet's screen.
-    QProcess *film = display.spawn(floor, {QStringLiteral("still")});
+    // A film in front: another program's window, active and full screen. (openbox will not
+    // make the floor's utility window full screen.)
+    QProcess *film = display.spawn(QStringLiteral("xmessage"),
+                                   {QStringLiteral("-name"), QStringLiteral("film"), QStringLiteral("-title"),
+                                    QStringLiteral("film"), QStringLiteral("A film")});
     QElapsedTimer filmClock;
     filmClock.start();
-    waitForWindow(QStringLiteral("^floor$"), filmClock);
-    auto bringFilmToFront = [] {
-        run(QStringLiteral("wmctrl"), {QStringLiteral("-a"), QStringLiteral("floor")});
-        run(QStringLiteral("wmctrl"),
-            {QStringLiteral("-r"), QStringLiteral("floor"), QStringLiteral("-b"), QStringLiteral("add,fullscreen")});
+    waitForWindow(QStringLiteral("^film$"), filmClock);
+    const auto bringFilmToFront = [] {
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-a"), QStringLiteral("film")});
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
+                                       QStringLiteral("add,fullscreen")});
     };
-    bringFilmToFront();
     QTemporaryDir hiddenHome;
-    const Figures hidden =
-        measure(display, pawlet, {}, petTitle, pawletEnvironment(hiddenHome, display), bringFilmToFront);
+    bool petHidden = false;
+    const Figures hidden = measure(
+        display, pawlet, {}, petTitle, pawletEnvironment(hiddenHome, display),
+        [&] {
+            bringFilmToFront();
+            waitMs(1000);
+            petHidden = windowGeometry(petTitle).isEmpty();
+        },
+        60000);
     print("pawlet_behind_fullscreen", hidden, false);
     film->kill();
     film->waitForFinished();
+    if (!petHidden)
+        std::fprintf(stderr, "bench_moods: the pet stayed on screen over the full-screen window\n");
 
     ratio("ratio_awake_app_cpu_to_floor_bobbing", awake.appCpu, bob.appCpu);
     ratio("ratio_asleep_app_cpu_to_floor_bobbing", asleep.appCpu, bob.appCpu);
@@ -271,10 +301,14 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     for (const QString &scale : {QStringLiteral("1"), QStringLiteral("2")}) {
-        const auto [rest, moods] = restAndMoodsMegabytes(display, scale);
-        std::printf("pawlet_rest_rss_mb_%sx: %.1f\npawlet_after_moods_rss_mb_%sx: %.1f\n"
-                    "moods_rss_growth_mb_%sx: %.1f\n",
-                    qPrintable(scale), rest, qPrintable(scale), moods, qPrintable(scale), moods - rest);
+        const auto [rest, moods] = restAndMoodsMemory(display, scale);
+        const QByteArray x = scale.toLatin1() + 'x';
+        std::printf("pawlet_rest_rss_mb_%s: %.1f\npawlet_rest_peak_rss_mb_%s: %.1f\n"
+                    "pawlet_after_moods_rss_mb_%s: %.1f\npawlet_after_moods_peak_rss_mb_%s: %.1f\n"
+                    "moods_rss_growth_mb_%s: %.1f\nmoods_peak_rss_growth_mb_%s: %.1f\n",
+                    x.constData(), rest.resident, x.constData(), rest.peak, x.constData(), moods.resident,
+                    x.constData(), moods.peak, x.constData(), moods.resident - rest.resident, x.constData(),
+                    moods.peak - rest.peak);
         std::fflush(stdout);
     }
     return 0;

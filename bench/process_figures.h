@@ -16,14 +16,15 @@ struct Figures
 };
 
 constexpr int settleMs = 5000;
-constexpr int measureMs = 20000;
+constexpr int defaultMeasureMs = 20000;
 
 // Starts `program`, waits for its window (when `title` is given), runs
-// `afterStart`, lets it settle, then measures over 20 s the CPU of the program
+// `afterStart`, lets it settle, then measures over `measureMs` the CPU of the program
 // (% of one core), the CPU of the X server and compositor together, and the
 // program's resident memory at the end.
-inline Figures measure(Display &display, const QString &program, const QStringList &args, const QString &title,
-                       const QProcessEnvironment &env, const std::function<void()> &afterStart = {})
+inline Figures measure(Display &display, const QString &program, const QStringList &args,
+                       const QString &title, const QProcessEnvironment &env,
+                       const std::function<void()> &afterStart = {}, int measureMs = defaultMeasureMs)
 {
     Figures f;
     QProcess app;

@@ -13,7 +13,7 @@ struct LottieSegment
     Q_PROPERTY(QString marker MEMBER marker)
     Q_PROPERTY(bool startsAtOnce MEMBER startsAtOnce)
     Q_PROPERTY(bool loops MEMBER loops)
-    Q_PROPERTY(int maxFps MEMBER maxFps)
+    Q_PROPERTY(double maxFps MEMBER maxFps)
 public:
     QString marker;
     // False: the segment on screen first finishes its loop, so a change of mood never cuts a motion in half.
@@ -22,7 +22,7 @@ public:
     bool loops = true;
     // At most this many frames a second (the animation's own rate when 0 or higher);
     // a slower rate skips frames rather than slowing the motion down.
-    int maxFps = 0;
+    double maxFps = 0;
 
     bool operator==(const LottieSegment &) const = default;
 };

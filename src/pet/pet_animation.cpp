@@ -47,9 +47,10 @@ LottieSegment PetAnimation::segmentFor(State mood)
         return {QStringLiteral("celebrate"), true};
     case State::Wake:
         return {QStringLiteral("wake"), true, false};
-    // Asleep, the pet is on screen with nobody looking: two frames a second are plenty.
+    // Asleep, the pet is on screen with nobody looking: a breath a second is plenty,
+    // and costs the X server and compositor next to nothing.
     case State::Sleep:
-        return {QStringLiteral("sleep"), false, true, 2};
+        return {QStringLiteral("sleep"), false, true, 1};
     }
     return {QStringLiteral("idle")};
 }

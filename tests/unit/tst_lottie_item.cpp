@@ -14,7 +14,7 @@ QUrl fixture()
     return QUrl::fromLocalFile(TestPaths::supportFile(QStringLiteral("../fixtures/lottie/segments.json")));
 }
 
-LottieSegment segment(const char *marker, bool atOnce = false, bool loops = true, int maxFps = 0)
+LottieSegment segment(const char *marker, bool atOnce = false, bool loops = true, double maxFps = 0)
 {
     return {QString::fromLatin1(marker), atOnce, loops, maxFps};
 }

@@ -72,7 +72,7 @@ private slots:
         if (mood == State::Sleep)
             QVERIFY(segment.maxFps > 0 && segment.maxFps <= 2);
         else
-            QCOMPARE(segment.maxFps, 0);
+            QCOMPARE(segment.maxFps, 0.0);
     }
 
     void listenersHearOnlyRealChanges()
