@@ -23,3 +23,5 @@ pawlet_test_code(pet_mood_sheet)
 target_link_libraries(pet_mood_sheet PRIVATE rlottie::rlottie Qt6::Gui pawlet_test_paths)
 target_include_directories(pet_mood_sheet PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 set_target_properties(pet_mood_sheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+pawlet_test(tst_pet_presence_settings LABEL unit SOURCES unit/tst_pet_presence_settings.cpp support/temp_store.h
+    LINKS pawlet_pet pawlet_platform)
