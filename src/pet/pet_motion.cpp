@@ -34,8 +34,8 @@ double quantise(double value, double step)
 
 // 30 frames a second is smooth for motions this small and halves the cost of 60.
 constexpr int frameIntervalMs = 33;
-// Asleep nobody watches closely: two frames a second.
-constexpr int sleepingFrameIntervalMs = 500;
+// Asleep nobody watches closely: a frame a second, as the default pet.
+constexpr int sleepingFrameIntervalMs = 1000;
 constexpr double sleepingOpacity = 0.6;
 
 } // namespace
