@@ -1,6 +1,7 @@
 // The pet as it lives on a real desktop: it falls asleep when nobody touches the
 // keyboard or pointer, wakes at the first move, and steps aside while a
 // full-screen window is in front, coming back at its place afterwards.
+#include "desktop_session.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "pet_frames.h"
@@ -137,6 +138,30 @@ private slots:
         film.kill();
         film.waitForFinished();
         QTRY_VERIFY_WITH_TIMEOUT(!PawletProcess::petWindow().isEmpty(), 10000);
+    }
+
+    void theSettingsRowsStoreTheChoices()
+    {
+        PawletProcess pawlet;
+        pawlet.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        pawlet.start();
+        const QString pet = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(pet).size(), QSize(150, 150), 10000);
+        DesktopSession::openGeneralSettings(PawletProcess::windowGeometry(pet).center());
+
+        // The minutes, typed as a user types them, within 1 to 60.
+        const QString minutes = QStringLiteral("Nap after (minutes)");
+        AtSpi::click(QStringLiteral("spin button"), minutes);
+        DesktopSession::press(QStringLiteral("ctrl+a"));
+        PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("12")});
+        DesktopSession::press(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(DesktopSession::storedConfig(pawlet).napMinutes, 12, 10000);
+
+        AtSpi::click(QStringLiteral("check box"), QStringLiteral("Nap when I'm away"));
+        QTRY_VERIFY_WITH_TIMEOUT(!DesktopSession::storedConfig(pawlet).napWhenAway, 10000);
+        AtSpi::click(QStringLiteral("check box"), QStringLiteral("Hide during full-screen apps"));
+        QTRY_VERIFY_WITH_TIMEOUT(!DesktopSession::storedConfig(pawlet).hideDuringFullScreen, 10000);
+        QCOMPARE(DesktopSession::storedConfig(pawlet).napMinutes, 12);
     }
 };
 
