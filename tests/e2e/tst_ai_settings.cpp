@@ -40,9 +40,12 @@ private slots:
         QVERIFY(!AtSpi::control(QStringLiteral("heading"), QStringLiteral("Pet Settings")).isNull());
         // The block sits below the avatar, the shortcuts and the reminders: scroll it into view.
         const QRect settings = PawletProcess::windowGeometry(window);
-        for (int i = 0; i < 8; ++i)
+        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("push button"),
+                                 QStringLiteral("Change API key"))
+                     .isNull());
+        // A little further, so the key field that opens below the button shows too.
+        for (int notch = 0; notch < 3; ++notch)
             clickAt(settings.center(), QStringLiteral("5"));
-        QVERIFY(!AtSpi::control(QStringLiteral("push button"), QStringLiteral("Change API key")).isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
         for (const QString &heading :
              {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})

@@ -101,4 +101,16 @@ inline void click(const QString &role, const QString &name)
     clickAt(at);
 }
 
+// Turns the mouse wheel over `at` a notch at a time until the control shows (a
+// block further down a long page); its centre, or a null point when it never does.
+inline QPoint scrollTo(const QPoint &at, const QString &role, const QString &name, int notches = 40)
+{
+    for (int notch = 0; notch <= notches; ++notch) {
+        if (const QPoint found = control(role, name, 0); !found.isNull())
+            return found;
+        clickAt(at, QStringLiteral("5"));
+    }
+    return {};
+}
+
 } // namespace AtSpi
