@@ -384,13 +384,6 @@
     </message>
 </context>
 <context>
-    <name>HotkeyText</name>
-    <message>
-        <source>Not set</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HotkeyKeySection</name>
     <message>
         <source>Global Shortcut Key</source>
@@ -452,6 +445,13 @@
     <name>HotkeySectionState</name>
     <message>
         <source>Pawlet could not save the shortcut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyText</name>
+    <message>
+        <source>Not set</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -628,6 +628,44 @@
     </message>
     <message>
         <source>the picture&apos;s size is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSection</name>
+    <message>
+        <source>Nap when I&apos;m away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pet falls asleep when the keyboard and mouse rest, and wakes when you&apos;re back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop doesn&apos;t tell Pawlet when you&apos;re away, so the pet stays awake.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nap after (minutes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide during full-screen apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pet steps aside for films, games and presentations, and comes back after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop doesn&apos;t tell Pawlet about full-screen windows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresenceSectionState</name>
+    <message>
+        <source>Pawlet could not save this setting: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1051,17 +1089,6 @@ Tap + to add one!</source>
     </message>
 </context>
 <context>
-    <name>TrayService</name>
-    <message>
-        <source>Show AI Pet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit completely</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TimePickerPopup</name>
     <message>
         <source>OK</source>
@@ -1081,6 +1108,17 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayService</name>
+    <message>
+        <source>Show AI Pet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit completely</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
