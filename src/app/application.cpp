@@ -6,7 +6,6 @@
 #include "command_line.h"
 #include "config_store.h"
 #include "display_session.h"
-#include "fonts.h"
 #include "notification_service.h"
 #include "pet_animation.h"
 #include "reminder_alerts.h"
@@ -140,7 +139,6 @@ QCoro::Task<void> Application::start()
                                   QStringLiteral("; starting with the settings kept in Pawlet's own store, "
                                                  "or the defaults.");
 
-    loadBundledFonts();
     m_theme.setDark(dark.value);
     createWindow();
 }

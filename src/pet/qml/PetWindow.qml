@@ -12,11 +12,14 @@ Item {
     required property StackView pages
     readonly property bool onTop: StackView.status === StackView.Active
     readonly property bool windowShown: Window.window !== null && Window.window.visible
-    // Given by the window that hosts the pet; a flow without its page does nothing.
-    property Component chatPage: null
-    // The quick-access menu: a PetMenuPage, which signals closeRequested(), and
-    // settingsOpened() and settingsClosed() around a page it pushes above itself.
-    property Component menuPage: null
+    // The pages' QML files, given by the window that hosts the pet; a flow
+    // without its page does nothing. Each is compiled when it first opens, so a
+    // pet left alone never loads them.
+    property url chatPage
+    // The quick-access menu: a PetMenuPage, made with `pages` as its one
+    // property, which signals closeRequested(), and settingsOpened() and
+    // settingsClosed() around a page it pushes above itself.
+    property url menuPage
 
     Component.onCompleted: WindowService.closePrevented = true
 
@@ -38,17 +41,15 @@ Item {
         running: petState.moving && page.onTop && page.windowShown
     }
 
-    // Opens `component` in a window of the given size; shrinks back once it is gone.
-    function runFlow(width, height, component) {
-        if (!component)
-            return
+    // Opens the page at `url` in a window of the given size; shrinks back once it is gone.
+    function runFlow(width, height, url) {
         WindowService.growForFlow(width, height)
-        pages.push(component)
+        pages.push(url)
     }
 
     // The chat, as a click on the pet opens it; only from the pet alone.
     function openChat() {
-        if (page.chatPage && petFlow.startChat())
+        if (page.chatPage.toString() !== "" && petFlow.startChat())
             runFlow(420, 600, page.chatPage)
     }
 
@@ -74,7 +75,7 @@ Item {
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
     // outside the card's area closes it, and so does the menu itself.
     function openMenu() {
-        if (!page.menuPage || !petFlow.startMenu())
+        if (page.menuPage.toString() === "" || !petFlow.startMenu())
             return
         WindowService.growForFlow(400, 500)
         menuDialog.open()
@@ -98,7 +99,7 @@ Item {
             id: menuLoader
             // The menu lives for the whole flow, settings page included.
             active: petFlow.menuInFlow
-            sourceComponent: page.menuPage
+            onActiveChanged: setSource(active ? page.menuPage : "", {pages: page.pages})
         }
         // The menu page, as the type whose signals the dialog follows.
         readonly property PetMenuPage menu: menuLoader.item

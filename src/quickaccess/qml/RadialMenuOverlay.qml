@@ -10,8 +10,8 @@ PetMenuPage {
     id: overlay
 
     required property StackView pages
-    // The page "Manage" opens; it says when it is done through `backRequested`.
-    property Component settingsPage: null
+    // The QML file of the page "Manage" opens; it says when it is done through `backRequested`.
+    property url settingsPage
     // Shows "Quit Pawlet" when the desktop gives the program no other way to end.
     property bool offerQuit: false
 
@@ -19,7 +19,7 @@ PetMenuPage {
     signal quitRequested()
 
     function openSettings() {
-        if (!overlay.settingsPage)
+        if (overlay.settingsPage.toString() === "")
             return
         overlay.settingsOpened()
         const settings = pages.push(overlay.settingsPage, {}, StackView.Immediate)
