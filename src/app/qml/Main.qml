@@ -1,6 +1,7 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.App
+import Pawlet.Common
 import Pawlet.Pet
 
 // The program's one window: borderless, transparent, above the others, with no
@@ -38,20 +39,20 @@ Window {
         }
     }
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "pages"
         anchors.fill: parent
         Component.onCompleted: {
             if (root.onboardingCompleted) {
-                push(petPage, {}, StackView.Immediate)
+                push(petPage, {}, T.StackView.Immediate)
                 return
             }
             const intro = push(Qt.resolvedUrl("qrc:/Pawlet/Onboarding/OnboardingScreen.qml"), {},
-                               StackView.Immediate)
+                               T.StackView.Immediate)
             intro.finished.connect(() => {
                 // No way back: the pet replaces the introduction and takes its window.
-                stack.replace(null, petPage, {}, StackView.Immediate)
+                stack.replace(null, petPage, {}, T.StackView.Immediate)
                 stack.currentItem.settleIntoOwnWindow()
             })
         }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Pet
 
@@ -9,8 +9,8 @@ import Pawlet.Pet
 Item {
     id: page
 
-    required property StackView pages
-    readonly property bool onTop: StackView.status === StackView.Active
+    required property T.StackView pages
+    readonly property bool onTop: T.StackView.status === T.StackView.Active
     readonly property bool windowShown: Window.window !== null && Window.window.visible
     // The pages' QML files, given by the window that hosts the pet; a flow
     // without its page does nothing. Each is compiled when it first opens, so a
@@ -56,7 +56,7 @@ Item {
     // The pet is on top again: the chat above it has gone. Followed here rather
     // than on the chat page's removal, which the window's teardown at exit
     // also reports, when this page may be gone already.
-    StackView.onActivated: {
+    T.StackView.onActivated: {
         if (petFlow.endChat())
             shrinkToPet()
     }
@@ -81,10 +81,10 @@ Item {
         menuDialog.open()
     }
 
-    Popup {
+    T.Popup {
         id: menuDialog
         objectName: "quickAccessDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         x: 40
         y: 24
         width: parent ? parent.width - 80 : 0
@@ -92,9 +92,9 @@ Item {
         padding: 0
         modal: true
         focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         background: null
-        Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
+        T.Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
         contentItem: Loader {
             id: menuLoader
             // The menu lives for the whole flow, settings page included.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.QuickAccess
 
@@ -9,7 +10,7 @@ import Pawlet.QuickAccess
 PetMenuPage {
     id: overlay
 
-    required property StackView pages
+    required property T.StackView pages
     // The QML file of the page "Manage" opens; it says when it is done through `backRequested`.
     property url settingsPage
     // Shows "Quit Pawlet" when the desktop gives the program no other way to end.
