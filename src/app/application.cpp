@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "config_store.h"
 #include "display_session.h"
+#include "memory_release.h"
 #include "notification_service.h"
 #include "pet_animation.h"
 #include "reminder_alerts.h"
@@ -158,6 +159,9 @@ void Application::createWindow()
         return;
     }
     m_window.attach(window);
+    // What closed pages used goes back; the release lives with the engine it trims.
+    auto *release = new MemoryRelease(m_engine.get());
+    connect(&m_window, &WindowService::pagesClosed, release, &MemoryRelease::pagesClosed);
     SystemSetup::attach(window, m_window, m_hotkeys, m_tray, m_actions, [this] { exitCompletely(); });
     connect(&m_actions, &AppActions::quitRequested, this, &Application::exitCompletely, Qt::UniqueConnection);
     startReminders();
