@@ -97,7 +97,8 @@ Item {
         T.Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
         contentItem: Loader {
             id: menuLoader
-            // The menu lives for the whole flow, settings page included.
+            // The menu lives for the whole flow, settings page included: made
+            // from its file as the flow starts, given the stack it pushes on.
             active: petFlow.menuInFlow
             onActiveChanged: setSource(active ? page.menuPage : "", {pages: page.pages})
         }
