@@ -4,10 +4,12 @@
 // server and compositor together, and the program's resident memory; also the
 // time from exec to the window on screen. The floors run in the same session:
 // a bare Qt Quick window bobbing a rectangle at 60 fps, the same window still,
-// and oneko. Needs the test session's keyring (scripts/bench provides it).
+// and oneko. The pet is measured as started, after the chat and the settings
+// were opened and closed, with a custom image, and hidden. Needs the test
+// session's keyring (scripts/bench provides it).
 #include "bench_timer.h"
 #include "config_store.h"
-#include "desktop_session.h"
+#include "process_figures.h"
 #include "storage.h"
 
 #include <QCoreApplication>
@@ -24,55 +26,62 @@
 
 namespace {
 
-constexpr int settleMs = 5000;
-constexpr int measureMs = 20000;
+const QString petTitle = QStringLiteral("^Pawlet AI$");
 
-struct Figures
+// Clicks `button` at `at` in the pet's window (window coordinates), then waits
+// for the window to take `size`: the flows' windows tell which page is open.
+bool clickAndExpect(const QPoint &at, int button, const QSize &size)
 {
-    double appCpu = 0, displayCpu = 0, rss = 0;
-    qint64 toWindowMs = -1;
-};
-
-Figures measure(Display &display, const QString &program, const QStringList &args, const QString &title,
-                const QProcessEnvironment &env, const std::function<void()> &afterStart = {})
-{
-    Figures f;
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer clock;
-    clock.start();
-    app.start(program, args);
-    if (!app.waitForStarted())
-        return f;
-    f.toWindowMs = title.isEmpty() ? 0 : waitForWindow(title, clock);
-    if (afterStart)
-        afterStart();
-    waitMs(settleMs);
-    const long hz = sysconf(_SC_CLK_TCK);
-    const qint64 app0 = cpuTicks(app.processId()), x0 = display.displayTicks();
-    waitMs(measureMs);
-    const qint64 app1 = cpuTicks(app.processId()), x1 = display.displayTicks();
-    f.appCpu = 100.0 * double(app1 - app0) / hz / (measureMs / 1000.0);
-    f.displayCpu = 100.0 * double(x1 - x0) / hz / (measureMs / 1000.0);
-    f.rss = rssMegabytes(app.processId());
-    app.kill();
-    app.waitForFinished();
-    return f;
+    const QRect window = windowGeometry(petTitle);
+    const QPoint screen = window.topLeft() + at;
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
+         QStringLiteral("click"), QString::number(button)});
+    return waitForWindowSize(petTitle, size);
 }
 
-void print(const char *name, const Figures &f, bool withStart)
+// Opens and closes the chat, then the settings through the quick-access menu, as
+// a user does with the mouse; false, with the step on stderr, when a page did not
+// come or go. Positions are those of a fresh home's pages: the chat's and the
+// settings' Back button in the header's corner, the empty menu's "Manage
+// Shortcuts" in the middle of its card.
+bool openAndClosePages()
 {
-    std::printf("%s_app_cpu_percent: %.2f\n%s_display_cpu_percent: %.2f\n%s_rss_mb: %.1f\n", name, f.appCpu,
-                name, f.displayCpu, name, f.rss);
-    if (withStart)
-        std::printf("%s_exec_to_window_ms: %lld\n", name, static_cast<long long>(f.toWindowMs));
-    std::fflush(stdout);
-}
-
-void ratio(const char *name, double value, double floor)
-{
-    std::printf("%s: %.2f\n", name, floor > 0 ? value / floor : 0.0);
+    const QSize pet(150, 150), chat(420, 600), menu(400, 500);
+    const QPoint petCentre(75, 75), back(22, 27), manageShortcuts(200, 250);
+    struct Step
+    {
+        const char *what;
+        QPoint at;
+        int button;
+        QSize expected;
+    };
+    // The settings page shares the menu's window: coming back from it to the
+    // menu, rather than to the pet, shows that it was open.
+    const Step steps[] = {{"open the chat", petCentre, 1, chat},
+                          {"close the chat", back, 1, pet},
+                          {"open the menu", petCentre, 3, menu},
+                          {"open the settings", manageShortcuts, 1, menu},
+                          {"close the settings", back, 1, menu}};
+    if (!waitForWindowSize(petTitle, pet)) {
+        std::fprintf(stderr, "bench_idle: the pet's window never took its size\n");
+        return false;
+    }
+    for (const Step &step : steps) {
+        // Each page gets a moment to come up before the next click.
+        waitMs(1000);
+        if (!clickAndExpect(step.at, step.button, step.expected)) {
+            std::fprintf(stderr, "bench_idle: could not %s\n", step.what);
+            return false;
+        }
+    }
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    const bool closed = waitForWindowSize(petTitle, pet);
+    if (!closed)
+        std::fprintf(stderr, "bench_idle: could not close the menu\n");
+    // The pointer leaves the pet, as a user's would.
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    return closed;
 }
 
 } // namespace
@@ -108,8 +117,15 @@ int main(int argc, char **argv)
         print("floor_oneko", neko, false);
     }
 
-    const Figures pet = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env);
+    const Figures pet = measure(display, pawlet, {}, petTitle, env);
     print("pawlet_default_pet", pet, true);
+
+    // Measured from the pages' closing on: what they leave behind.
+    bool pagesDone = false;
+    const Figures afterPages =
+        measure(display, pawlet, {}, petTitle, env, [&pagesDone] { pagesDone = openAndClosePages(); });
+    if (pagesDone)
+        print("pawlet_after_pages", afterPages, false);
 
     // A custom avatar: any decodable image.
     const QString avatar = home.filePath(QStringLiteral("avatar.png"));
@@ -121,10 +137,10 @@ int main(int argc, char **argv)
     config.petImagePath = avatar;
     ConfigStore().put(config);
     Storage::closeForThread();
-    const Figures custom = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env);
+    const Figures custom = measure(display, pawlet, {}, petTitle, env);
     print("pawlet_custom_image", custom, false);
 
-    const Figures hidden = measure(display, pawlet, {}, QStringLiteral("^Pawlet AI$"), env, [] {
+    const Figures hidden = measure(display, pawlet, {}, petTitle, env, [] {
         run(QStringLiteral("sh"),
             {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '^Pawlet AI$' "
                                                   "windowactivate --sync key alt+F4")});
@@ -136,6 +152,8 @@ int main(int argc, char **argv)
     ratio("ratio_default_pet_display_cpu_to_floor_bobbing", pet.displayCpu, bob.displayCpu);
     ratio("ratio_custom_image_display_cpu_to_floor_bobbing", custom.displayCpu, bob.displayCpu);
     ratio("ratio_default_pet_rss_to_floor_bobbing", pet.rss, bob.rss);
+    if (pagesDone)
+        ratio("ratio_after_pages_rss_to_floor_bobbing", afterPages.rss, bob.rss);
     ratio("ratio_exec_to_window_to_floor", double(pet.toWindowMs), double(bob.toWindowMs));
-    return 0;
+    return pagesDone ? 0 : 1;
 }

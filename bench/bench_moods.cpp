@@ -37,29 +37,6 @@ QProcessEnvironment pawletEnvironment(const QTemporaryDir &home, const Display &
     return env;
 }
 
-QRect windowGeometry(const QString &title)
-{
-    QProcess p;
-    p.start(QStringLiteral("sh"),
-            {QStringLiteral("-c"), QStringLiteral("xdotool search --onlyvisible --name '%1' "
-                                                  "getwindowgeometry --shell")
-                                       .arg(title)});
-    p.waitForFinished();
-    QRect r;
-    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
-        const int value = line.mid(line.indexOf('=') + 1).toInt();
-        if (line.startsWith("X="))
-            r.moveLeft(value);
-        else if (line.startsWith("Y="))
-            r.moveTop(value);
-        else if (line.startsWith("WIDTH="))
-            r.setWidth(value);
-        else if (line.startsWith("HEIGHT="))
-            r.setHeight(value);
-    }
-    return r;
-}
-
 // The screen as the X server holds it, read and given input to directly: a
 // program started per step would cost more than what is timed.
 class Screen

@@ -1,11 +1,13 @@
 #pragma once
 
 // The pieces the benchmarks that start the real program share: a private X
-// session (Xvfb + openbox + xcompmgr), waiting for a window, and reading a
-// process's CPU time and memory from /proc.
+// session (Xvfb + openbox + xcompmgr), waiting for a window or for its size, and
+// reading a process's CPU time and memory from /proc.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QRect>
 #include <QThread>
 #include <vector>
 
@@ -62,6 +64,36 @@ inline qint64 waitForWindow(const QString &title, const QElapsedTimer &clock)
         waitMs(5);
     }
     return -1;
+}
+
+// The geometry of the first visible window with the title; empty when there is none.
+inline QRect windowGeometry(const QString &title)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title,
+                QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")});
+    tool.waitForFinished();
+    QMap<QByteArray, int> values;
+    for (const QByteArray &line : tool.readAllStandardOutput().split('\n'))
+        if (const qsizetype equals = line.indexOf('='); equals > 0 && !values.contains(line.left(equals)))
+            values.insert(line.left(equals), line.mid(equals + 1).toInt());
+    if (!values.contains("WIDTH"))
+        return {};
+    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+}
+
+// Polls until the window with the title has `size`; false after 10 s.
+inline bool waitForWindowSize(const QString &title, const QSize &size)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (windowGeometry(title).size() != size) {
+        if (clock.elapsed() > 10000)
+            return false;
+        waitMs(50);
+    }
+    return true;
 }
 
 class Display

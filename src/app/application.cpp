@@ -6,8 +6,8 @@
 #include "command_line.h"
 #include "config_store.h"
 #include "display_session.h"
-#include "fonts.h"
 #include "fullscreen_watch.h"
+#include "memory_release.h"
 #include "notification_service.h"
 #include "pet_animation.h"
 #include "reminder_alerts.h"
@@ -147,7 +147,6 @@ QCoro::Task<void> Application::start()
                                   QStringLiteral("; starting with the settings kept in Pawlet's own store, "
                                                  "or the defaults.");
 
-    loadBundledFonts();
     m_theme.setDark(dark.value);
     createWindow();
 }
@@ -168,6 +167,9 @@ void Application::createWindow()
     }
     m_window.attach(window);
     m_presence.start(window);
+    // What closed pages used goes back; the release lives with the engine it trims.
+    auto *release = new MemoryRelease(m_engine.get());
+    connect(&m_window, &WindowService::pagesClosed, release, &MemoryRelease::pagesClosed);
     SystemSetup::attach(window, m_window, m_hotkeys, m_tray, m_actions, [this] { exitCompletely(); });
     connect(&m_actions, &AppActions::quitRequested, this, &Application::exitCompletely, Qt::UniqueConnection);
     startReminders();

@@ -15,7 +15,9 @@
 ChatSession *ChatSession::create(QQmlEngine *, QJSEngine *)
 {
     // Owned by C++: the conversation outlives every page that shows it.
-    return AppOwned<ChatSession>::forQml();
+    ChatSession *session = AppOwned<ChatSession>::forQml();
+    session->watchConnectivity();
+    return session;
 }
 
 ChatSession::AnswerStream ChatSession::geminiAnswers()
@@ -27,9 +29,16 @@ ChatSession::AnswerStream ChatSession::geminiAnswers()
 
 void ChatSession::followConnectivity()
 {
-    auto *connectivity = new Connectivity(this);
-    setOnline(connectivity->online());
-    connect(connectivity, &Connectivity::onlineChanged, this, &ChatSession::setOnline);
+    m_followsConnectivity = true;
+}
+
+void ChatSession::watchConnectivity()
+{
+    if (!m_followsConnectivity || m_connectivity)
+        return;
+    m_connectivity = new Connectivity(this);
+    setOnline(m_connectivity->online());
+    connect(m_connectivity, &Connectivity::onlineChanged, this, &ChatSession::setOnline);
 }
 
 ChatSession::ChatSession(AnswerStream answers, QObject *parent)

@@ -13,6 +13,7 @@
 #include <list>
 #include <optional>
 
+class Connectivity;
 class QJSEngine;
 class QQmlEngine;
 
@@ -68,7 +69,8 @@ public:
     void setCapturing(bool capturing);
     bool online() const { return m_online; }
     void setOnline(bool online);
-    // Online follows the desktop's connectivity from now on.
+    // Online follows the desktop's connectivity from the moment QML first shows
+    // the chat (nothing is sent before): a pet left alone loads no network service.
     void followConnectivity();
 
     // Reads the whole history, once it succeeds; later calls do nothing.
@@ -126,6 +128,8 @@ private:
         bool abandoned = false;
     };
 
+    // Starts following the connectivity, if asked to and not yet doing so.
+    void watchConnectivity();
     Pump pump(Exchange *exchange);
     void grow(const QString &piece);
     // Stores the answer as it stands and clears the typing state. An answer
@@ -143,6 +147,8 @@ private:
     bool m_loaded = false;
     bool m_capturing = false;
     bool m_online = true;
+    bool m_followsConnectivity = false;
+    Connectivity *m_connectivity = nullptr;
 
     // The running exchange's answer: its record so far (in m_writer) and the row
     // it was last seen in. The row is only a hint: the answer is found by its id,

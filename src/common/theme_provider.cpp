@@ -2,6 +2,7 @@
 
 #include "app_owned.h"
 #include "app_theme.h"
+#include "fonts.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -11,7 +12,13 @@ ThemeProvider::ThemeProvider(QObject *parent) : QObject(parent), m_theme(AppThem
 
 ThemeProvider *ThemeProvider::create(QQmlEngine *, QJSEngine *)
 {
-    return AppOwned<ThemeProvider>::forQml();
+    // Pawlet's fonts are registered when QML first asks for the theme, as the
+    // first page with text is made: the pet alone shows none, and registering
+    // them wakes fontconfig, which would cost the pet at rest over 2 MB.
+    ThemeProvider *provider = AppOwned<ThemeProvider>::forQml();
+    if (loadBundledFonts())
+        provider->rebuild(provider->dark());
+    return provider;
 }
 
 void ThemeProvider::setDark(bool dark)
@@ -25,6 +32,11 @@ void ThemeProvider::setDark(bool dark)
         palette.setColor(QPalette::LinkVisited, link);
         QGuiApplication::setPalette(palette);
     }
+    rebuild(dark);
+}
+
+void ThemeProvider::rebuild(bool dark)
+{
     ThemeData next = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
     if (next == m_theme)
         return;

@@ -32,5 +32,8 @@ signals:
     void changed();
 
 private:
+    // The look for the mode, with the fonts as loaded now.
+    void rebuild(bool dark);
+
     ThemeData m_theme;
 };

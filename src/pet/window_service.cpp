@@ -111,6 +111,7 @@ void WindowService::endFlow(int side)
     if (const std::optional<QPoint> home = std::exchange(m_flowHome, std::nullopt);
         home && *home != m_window->position())
         moveProgrammatically(*home);
+    emit pagesClosed();
 }
 
 void WindowService::shrinkAroundCentre(int side)
@@ -120,6 +121,7 @@ void WindowService::shrinkAroundCentre(int side)
     const QPoint centre = m_window->geometry().center();
     m_window->resize(side, side);
     moveProgrammatically(QPoint(centre.x() - (side - 1) / 2, centre.y() - (side - 1) / 2));
+    emit pagesClosed();
 }
 
 void WindowService::showAndFocus()

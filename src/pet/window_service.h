@@ -41,8 +41,9 @@ public:
     // at its own place.
     Q_INVOKABLE void growForFlow(int width, int height);
     Q_INVOKABLE void endFlow(int side);
-    // The window becomes a `side` square around its present centre. Not a user's
-    // move: the stored place stays as it is.
+    // The window becomes a `side` square around its present centre (the first
+    // run's introduction gave way to the pet). Not a user's move: the stored
+    // place stays as it is.
     Q_INVOKABLE void shrinkAroundCentre(int side);
     // Shows a hidden or minimised window and gives it the focus.
     void showAndFocus();
@@ -68,6 +69,8 @@ public:
 
 signals:
     void closePreventedChanged();
+    // The window went back to the pet's own square: the pages it held have closed.
+    void pagesClosed();
 
 private:
     void onMoved();

@@ -46,6 +46,26 @@ private slots:
         QVERIFY2(sizes.contains(QSize(256, 256)), qPrintable(QDebug::toString(sizes)));
     }
 
+    // The built-in sizes are read when asked for: any size gets the picture, from
+    // the nearest larger rendering, and none is blown up beyond the largest.
+    void everySizeAskedForGetsThePicture_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("given");
+        QTest::newRow("a rendered size") << 48 << 48;
+        QTest::newRow("between two renderings") << 40 << 40;
+        QTest::newRow("below the smallest") << 8 << 8;
+        QTest::newRow("beyond the largest") << 512 << 256;
+    }
+    void everySizeAskedForGetsThePicture()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, given);
+        const QPixmap pixmap = applicationIcon().pixmap(asked);
+        QCOMPARE(pixmap.size(), QSize(given, given));
+        QVERIFY(pixmap.toImage().pixelColor(given / 2, given / 2).alpha() > 0);
+    }
+
     void theInstalledThemeIconIsPreferred()
     {
         installThemeIcon(Qt::red);

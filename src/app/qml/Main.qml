@@ -1,14 +1,13 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.App
-import Pawlet.Assistant
-import Pawlet.Onboarding
+import Pawlet.Common
 import Pawlet.Pet
-import Pawlet.QuickAccess
-import Pawlet.Settings
 
 // The program's one window: borderless, transparent, above the others, with no
-// taskbar button. Its pages stack on top of the pet.
+// taskbar button. Its pages stack on top of the pet. Every page but the pet is
+// named by its file and compiled when it first opens: a pet left alone on the
+// desktop never loads the chat, the menu, the settings or the introduction.
 Window {
     id: root
 
@@ -40,21 +39,22 @@ Window {
         }
     }
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "pages"
         anchors.fill: parent
-        initialItem: root.onboardingCompleted ? petPage : onboardingPage
-    }
-
-    Component {
-        id: onboardingPage
-        OnboardingScreen {
-            onFinished: {
-                // No way back: the pet replaces the introduction and takes its window.
-                stack.replace(null, petPage, {}, StackView.Immediate)
-                stack.currentItem.settleIntoOwnWindow()
+        Component.onCompleted: {
+            if (root.onboardingCompleted) {
+                push(petPage, {}, T.StackView.Immediate)
+                return
             }
+            const intro = push(Qt.resolvedUrl("qrc:/Pawlet/Onboarding/OnboardingScreen.qml"), {},
+                               T.StackView.Immediate)
+            intro.finished.connect(() => {
+                // No way back: the pet replaces the introduction and takes its window.
+                stack.replace(null, petPage, {}, T.StackView.Immediate)
+                stack.currentItem.settleIntoOwnWindow()
+            })
         }
     }
 
@@ -62,25 +62,8 @@ Window {
         id: petPage
         PetWindow {
             pages: stack
-            chatPage: Component {
-                ChatPage {
-                    onBackRequested: stack.pop(StackView.Immediate)
-                }
-            }
-            menuPage: Component {
-                RadialMenuOverlay {
-                    pages: stack
-                    settingsPage: settingsComponent
-                    // Without a tray to hold "Exit completely", the menu offers the way out.
-                    offerQuit: AppActions.quitNeedsMenuEntry()
-                    onQuitRequested: AppActions.quit()
-                }
-            }
+            chatPage: Qt.resolvedUrl("PetChatPage.qml")
+            menuPage: Qt.resolvedUrl("PetQuickAccessMenu.qml")
         }
-    }
-
-    Component {
-        id: settingsComponent
-        SettingsPage {}
     }
 }

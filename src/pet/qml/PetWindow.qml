@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Pet
 
@@ -9,14 +9,17 @@ import Pawlet.Pet
 Item {
     id: page
 
-    required property StackView pages
-    readonly property bool onTop: StackView.status === StackView.Active
+    required property T.StackView pages
+    readonly property bool onTop: T.StackView.status === T.StackView.Active
     readonly property bool windowShown: Window.window !== null && Window.window.visible
-    // Given by the window that hosts the pet; a flow without its page does nothing.
-    property Component chatPage: null
-    // The quick-access menu: a PetMenuPage, which signals closeRequested(), and
-    // settingsOpened() and settingsClosed() around a page it pushes above itself.
-    property Component menuPage: null
+    // The pages' QML files, given by the window that hosts the pet; a flow
+    // without its page does nothing. Each is compiled when it first opens, so a
+    // pet left alone never loads them.
+    property url chatPage
+    // The quick-access menu: a PetMenuPage, made with `pages` as its one
+    // property, which signals closeRequested(), and settingsOpened() and
+    // settingsClosed() around a page it pushes above itself.
+    property url menuPage
 
     Component.onCompleted: WindowService.closePrevented = true
 
@@ -38,24 +41,22 @@ Item {
         running: petState.moving && page.onTop && page.windowShown
     }
 
-    // Opens `component` in a window of the given size; shrinks back once it is gone.
-    function runFlow(width, height, component) {
-        if (!component)
-            return
+    // Opens the page at `url` in a window of the given size; shrinks back once it is gone.
+    function runFlow(width, height, url) {
         WindowService.growForFlow(width, height)
-        pages.push(component)
+        pages.push(url)
     }
 
     // The chat, as a click on the pet opens it; only from the pet alone.
     function openChat() {
-        if (page.chatPage && petFlow.startChat())
+        if (page.chatPage.toString() !== "" && petFlow.startChat())
             runFlow(420, 600, page.chatPage)
     }
 
     // The pet is on top again: the chat above it has gone. Followed here rather
     // than on the chat page's removal, which the window's teardown at exit
     // also reports, when this page may be gone already.
-    StackView.onActivated: {
+    T.StackView.onActivated: {
         if (petFlow.endChat())
             shrinkToPet()
     }
@@ -74,16 +75,16 @@ Item {
     // The quick-access menu as a modal dialog in a 400 × 500 window: a click
     // outside the card's area closes it, and so does the menu itself.
     function openMenu() {
-        if (!page.menuPage || !petFlow.startMenu())
+        if (page.menuPage.toString() === "" || !petFlow.startMenu())
             return
         WindowService.growForFlow(400, 500)
         menuDialog.open()
     }
 
-    Popup {
+    T.Popup {
         id: menuDialog
         objectName: "quickAccessDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         x: 40
         y: 24
         width: parent ? parent.width - 80 : 0
@@ -91,14 +92,15 @@ Item {
         padding: 0
         modal: true
         focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
         background: null
-        Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
+        T.Overlay.modal: Rectangle { color: ThemeProvider.theme.scrimStrong }
         contentItem: Loader {
             id: menuLoader
-            // The menu lives for the whole flow, settings page included.
+            // The menu lives for the whole flow, settings page included: made
+            // from its file as the flow starts, given the stack it pushes on.
             active: petFlow.menuInFlow
-            sourceComponent: page.menuPage
+            onActiveChanged: setSource(active ? page.menuPage : "", {pages: page.pages})
         }
         // The menu page, as the type whose signals the dialog follows.
         readonly property PetMenuPage menu: menuLoader.item

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.QuickAccess
 
@@ -9,9 +10,9 @@ import Pawlet.QuickAccess
 PetMenuPage {
     id: overlay
 
-    required property StackView pages
-    // The page "Manage" opens; it says when it is done through `backRequested`.
-    property Component settingsPage: null
+    required property T.StackView pages
+    // The QML file of the page "Manage" opens; it says when it is done through `backRequested`.
+    property url settingsPage
     // Shows "Quit Pawlet" when the desktop gives the program no other way to end.
     property bool offerQuit: false
 
@@ -19,7 +20,7 @@ PetMenuPage {
     signal quitRequested()
 
     function openSettings() {
-        if (!overlay.settingsPage)
+        if (overlay.settingsPage.toString() === "")
             return
         overlay.settingsOpened()
         const settings = pages.push(overlay.settingsPage, {}, StackView.Immediate)
