@@ -1,7 +1,9 @@
-// The pet as it lives on a real desktop: it falls asleep when nobody touches the
-// keyboard or pointer, wakes at the first move, and steps aside while a
-// full-screen window is in front, coming back at its place afterwards.
+// The pet as it lives on a real desktop: it talks while an answer streams in,
+// chat open or not, falls asleep when nobody touches the keyboard or pointer,
+// wakes at the first move, and steps aside while a full-screen window is in
+// front, coming back at its place afterwards.
 #include "desktop_session.h"
+#include "fake_gemini_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "pet_frames.h"
@@ -97,6 +99,49 @@ private slots:
         moveThePointer(600);
         QTRY_VERIFY_WITH_TIMEOUT(moodOnScreen(frames, pet) != QStringLiteral("sleep"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(moodOnScreen(frames, pet), QStringLiteral("idle"), 10000);
+    }
+
+    // Talking follows the answer, not the chat page: closed mid-answer, the pet
+    // goes on talking until the last piece has come.
+    void thePetTalksWhileAnAnswerStreamsEvenWithTheChatClosed()
+    {
+        const PetFrames frames;
+        QVERIFY(frames.valid());
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QStringLiteral("AIzaSyE2EMoodKey"));
+        FakeGeminiServer server;
+        server.setReply({200,
+                         "OK",
+                         "text/event-stream",
+                         false,
+                         {FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("Let me think"))),
+                          FakeGeminiServer::pause(),
+                          FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral(", done.")))}});
+        moveThePointer(900);
+        PawletProcess pawlet;
+        pawlet.setEnvironment(QStringLiteral("PAWLET_GEMINI_BASE_URL"), server.baseUrl());
+        pawlet.setEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QRect pet;
+        QTRY_VERIFY_WITH_TIMEOUT((pet = PawletProcess::windowGeometry(window)).size() == QSize(150, 150),
+                                 10000);
+        QCOMPARE(moodOnScreen(frames, pet), QStringLiteral("idle"));
+
+        AtSpi::clickAt(pet.center());
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(420, 600), 10000);
+        QVERIFY(!AtSpi::control(QStringLiteral("heading"), QStringLiteral("Chat with Pet 🐾")).isNull());
+        AtSpi::click(QStringLiteral("text"), QStringLiteral("Message"));
+        PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
+                                QStringLiteral("Are you there?")});
+        DesktopSession::press(QStringLiteral("Return"));
+        QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("Let me think")).isNull());
+        AtSpi::click(QStringLiteral("push button"), QStringLiteral("Back"));
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window), pet, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(moodOnScreen(frames, pet), QStringLiteral("talking"), 10000);
+
+        server.resume();
+        QTRY_COMPARE_WITH_TIMEOUT(moodOnScreen(frames, pet), QStringLiteral("idle"), 10000);
+        TestKeyring::remove(QLatin1String(SecureKeyStorage::apiKeyEntry));
     }
 
     void aFullScreenWindowHidesThePetUntilItLeavesFullScreen()
