@@ -22,6 +22,11 @@ Rectangle {
         ChatSession.load()
         inputBar.takeFocus()
     }
+    // A page the stack makes from its file is not in the window yet when it
+    // completes: the message field takes the typing as the page slides in, and
+    // again once it is in (the stack settles its own focus at the end of the slide).
+    StackView.onActivating: inputBar.takeFocus()
+    StackView.onActivated: inputBar.takeFocus()
 
     function send() {
         // The session refuses while an answer streams or offline; the text and
