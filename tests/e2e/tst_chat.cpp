@@ -179,6 +179,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opener.opened(), u"https://example.org/page\n"_s, 10000);
     }
 
+    // The chat opens ready for typing: no click on the field first.
+    void typingGoesToTheMessageAsSoonAsTheChatOpens()
+    {
+        FakeGeminiServer server;
+        server.setReply(answerWith(u"Right here"_s));
+        PawletProcess pawlet;
+        openChat(pawlet, server);
+        QTRY_VERIFY_WITH_TIMEOUT(AtSpi::isFocused(u"text"_s, u"Message"_s, 0), 10000);
+        PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, u"Hello"_s});
+        PawletProcess::xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(!AtSpi::control(u"label"_s, u"Right here"_s).isNull());
+        QTRY_COMPARE(storedTexts(pawlet), (QStringList{u"user:Hello"_s, u"pet:Right here"_s}));
+    }
+
     void stopEndsTheAnswerAndKeepsWhatCame()
     {
         FakeGeminiServer server;

@@ -3,6 +3,7 @@
 
 Usage: atspi.py find ROLE NAME [SECONDS]   prints the centre "x y" in screen pixels
        atspi.py state ROLE NAME [SECONDS]  prints "checked" or "unchecked"
+       atspi.py focus ROLE NAME [SECONDS]  prints "focused" or "unfocused"
        atspi.py describe ROLE NAME [SECONDS]  prints the control's description
        atspi.py box ROLE NAME [SECONDS]    prints the extents "x y width height"
        atspi.py dump                       prints every control: role 'name' extents
@@ -82,7 +83,7 @@ def main(argv):
                 except Exception:
                     pass
         return 0
-    if len(argv) not in (4, 5) or argv[1] not in ("find", "state", "describe", "box"):
+    if len(argv) not in (4, 5) or argv[1] not in ("find", "state", "focus", "describe", "box"):
         print(__doc__, file=sys.stderr)
         return 2
     seconds = float(argv[4]) if len(argv) == 5 else 10.0
@@ -97,6 +98,8 @@ def main(argv):
         print(node.description)
     elif argv[1] == "box":
         print(*extents(node))
+    elif argv[1] == "focus":
+        print("focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else "unfocused")
     else:
         print("checked" if node.getState().contains(pyatspi.STATE_CHECKED) else "unchecked")
     return 0

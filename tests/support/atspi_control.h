@@ -67,6 +67,14 @@ inline bool isChecked(const QString &role, const QString &name, int waitSeconds 
                .trimmed() == QStringLiteral("checked");
 }
 
+// Whether a showing control has the keyboard focus; false when none appears in time.
+inline bool isFocused(const QString &role, const QString &name, int waitSeconds = 15)
+{
+    return runTool({QStringLiteral("focus"), role, name, QString::number(waitSeconds)}, waitSeconds)
+               .value_or(QString())
+               .trimmed() == QStringLiteral("focused");
+}
+
 // Every control of the running program, one "role 'name' extents" line each.
 inline QString dump()
 {
