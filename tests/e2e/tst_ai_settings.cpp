@@ -43,9 +43,6 @@ private slots:
         QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("push button"),
                                  QStringLiteral("Change API key"))
                      .isNull());
-        // A little further, so the key field that opens below the button shows too.
-        for (int notch = 0; notch < 3; ++notch)
-            clickAt(settings.center(), QStringLiteral("5"));
         // A screen reader hears where it is: the page and its blocks are headings.
         for (const QString &heading :
              {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})
@@ -54,7 +51,11 @@ private slots:
         click(QStringLiteral("push button"), QStringLiteral("Change API key"));
         PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
                                 QStringLiteral("  AIzaSyE2E0000KEY9  ")});
-        click(QStringLiteral("push button"), QStringLiteral("Save"));
+        // The field and its Save button open below the row: scrolled to if need be.
+        const QPoint save =
+            AtSpi::scrollTo(settings.center(), QStringLiteral("push button"), QStringLiteral("Save"));
+        QVERIFY(!save.isNull());
+        clickAt(save);
         QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
         QProcess lookup;
         lookup.start(QStringLiteral("secret-tool"),
