@@ -80,13 +80,10 @@ void print(const char *name, const Memory &m)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString pawlet = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../pawlet"));
+    const QString pawlet = builtProgram(QStringLiteral("../pawlet"));
     Display display;
-    if (!display.start()) {
-        std::fprintf(stderr, "bench_avatar: could not start Xvfb, openbox and xcompmgr\n");
+    if (!startDesktop(display, "bench_avatar"))
         return 1;
-    }
-    skipOnboarding();
 
     QTemporaryDir pictures;
     struct Case

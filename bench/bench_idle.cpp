@@ -89,16 +89,11 @@ bool openAndClosePages()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString binDir = QCoreApplication::applicationDirPath();
-    const QString pawlet = QDir(binDir).filePath(QStringLiteral("../pawlet"));
-    const QString floor = QDir(binDir).filePath(QStringLiteral("floor_window"));
-
+    const QString pawlet = builtProgram(QStringLiteral("../pawlet"));
+    const QString floor = builtProgram(QStringLiteral("floor_window"));
     Display display;
-    if (!display.start()) {
-        std::fprintf(stderr, "bench_idle: could not start Xvfb, openbox and xcompmgr\n");
+    if (!startDesktop(display, "bench_idle"))
         return 1;
-    }
-    skipOnboarding();
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

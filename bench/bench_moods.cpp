@@ -117,7 +117,7 @@ std::vector<double> wakeLatencies(Display &display, int naps)
     QTemporaryDir home;
     QProcess pawlet;
     pawlet.setProcessEnvironment(pawletEnvironment(home, display, napMs));
-    pawlet.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../pawlet"), {});
+    pawlet.start(builtProgram(QStringLiteral("../pawlet")), {});
     QElapsedTimer started;
     started.start();
     if (waitForWindow(petTitle, started) < 0)
@@ -176,7 +176,7 @@ std::pair<Memory, Memory> restAndMoodsMemory(Display &display, const QString &sc
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
         QProcess pawlet;
         pawlet.setProcessEnvironment(env);
-        pawlet.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../pawlet"), {});
+        pawlet.start(builtProgram(QStringLiteral("../pawlet")), {});
         QElapsedTimer clock;
         clock.start();
         waitForWindow(petTitle, clock);
@@ -213,16 +213,11 @@ double median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString binDir = QCoreApplication::applicationDirPath();
-    const QString pawlet = QDir(binDir).filePath(QStringLiteral("../pawlet"));
-    const QString floor = QDir(binDir).filePath(QStringLiteral("floor_window"));
-
+    const QString pawlet = builtProgram(QStringLiteral("../pawlet"));
+    const QString floor = builtProgram(QStringLiteral("floor_window"));
     Display display;
-    if (!display.start()) {
-        std::fprintf(stderr, "bench_moods: could not start Xvfb, openbox and xcompmgr\n");
+    if (!startDesktop(display, "bench_moods"))
         return 1;
-    }
-    skipOnboarding();
     QTemporaryDir floorHome;
     const QProcessEnvironment floorEnv = pawletEnvironment(floorHome, display);
 

@@ -3,12 +3,15 @@
 // The pieces the benchmarks that start the real program share: a private X
 // session (Xvfb + openbox + xcompmgr), waiting for a window or for its size, and
 // reading a process's CPU time and memory from /proc.
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
 #include <QThread>
+#include <cstdio>
 #include <vector>
 
 inline qint64 cpuTicks(qint64 pid)
@@ -155,4 +158,22 @@ inline void skipOnboarding()
     run(QStringLiteral("sh"),
         {QStringLiteral("-c"), QStringLiteral("printf true | secret-tool store --label=x server "
                                               "Pawlet user has_completed_onboarding type plaintext")});
+}
+
+// A program built beside the benchmarks: "../pawlet", "floor_window".
+inline QString builtProgram(const QString &relativePath)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(relativePath);
+}
+
+// The benchmark's own desktop, with the pet past its first run; false, said on
+// stderr in `bench`'s name, when the X server, window manager or compositor would not start.
+inline bool startDesktop(Display &display, const char *bench)
+{
+    if (!display.start()) {
+        std::fprintf(stderr, "%s: could not start Xvfb, openbox and xcompmgr\n", bench);
+        return false;
+    }
+    skipOnboarding();
+    return true;
 }
