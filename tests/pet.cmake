@@ -17,7 +17,9 @@ pawlet_test(tst_pet_artwork LABEL unit SOURCES unit/tst_pet_artwork.cpp LINKS rl
 # Naps and full-screen windows, on the harness's desktop; moods told apart by the pet's pixels.
 pawlet_test(tst_pet_presence LABEL e2e SOURCES e2e/tst_pet_presence.cpp support/pawlet_process.h
     support/pet_frames.h support/screen_pixels.h support/desktop_session.h support/atspi_control.h
-    LINKS pawlet_pet pawlet_config pawlet_common pawlet_fake_gemini rlottie::rlottie DEPENDS pawlet)
+    support/notification_daemon.h
+    LINKS pawlet_pet pawlet_reminders pawlet_config pawlet_common pawlet_fake_gemini rlottie::rlottie Qt6::DBus
+    DEPENDS pawlet)
 # The README's mood sheets (scripts/screenshots): the pet in each mood as rlottie draws it.
 add_executable(pet_mood_sheet support/pet_mood_sheet.cpp)
 pawlet_test_code(pet_mood_sheet)

@@ -19,4 +19,5 @@ pawlet_test(tst_reminders_page LABEL unit SOURCES unit/tst_reminders_page.cpp su
 pawlet_test(tst_reminder_draft LABEL unit SOURCES unit/tst_reminder_draft.cpp LINKS pawlet_reminders)
 pawlet_test(tst_calendar_month LABEL unit SOURCES unit/tst_calendar_month.cpp LINKS pawlet_reminders)
 pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h support/screen_pixels.h
+    support/notification_daemon.h
     LINKS pawlet_reminders pawlet_config pawlet_common Qt6::DBus DEPENDS pawlet)

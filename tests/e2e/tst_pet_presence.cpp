@@ -5,9 +5,11 @@
 #include "desktop_session.h"
 #include "fake_gemini_server.h"
 #include "keyring.h"
+#include "notification_daemon.h"
 #include "pawlet_process.h"
 #include "pet_frames.h"
 #include "pet_presence.h"
+#include "reminder_store.h"
 #include "screen_pixels.h"
 
 #include <QFile>
@@ -148,6 +150,16 @@ private slots:
     {
         moveThePointer(900);
         PawletProcess pawlet;
+        // Due while the film plays: the worker's first check, 10 s after the start, finds it.
+        const QString reminder =
+            QStringLiteral("Interval snack ") + QString::number(QDateTime::currentMSecsSinceEpoch());
+        {
+            Storage store(pawlet.databasePath());
+            Reminder due;
+            due.title = reminder;
+            due.time = QDateTime::currentDateTimeUtc().addSecs(4);
+            ReminderStore(store.db()).put(due);
+        }
         pawlet.start();
         const QString window = PawletProcess::waitForPetWindow();
         QRect place;
@@ -168,6 +180,9 @@ private slots:
         QVERIFY(wmctrl({QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
                         QStringLiteral("add,fullscreen")}));
         QTRY_VERIFY_WITH_TIMEOUT(PawletProcess::findWindows(QStringLiteral("^Pawlet AI$")).isEmpty(), 10000);
+        // The pet is out of sight, its reminders are not.
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(reminder).size(), 1, 20000);
+        QVERIFY(PawletProcess::findWindows(QStringLiteral("^Pawlet AI$")).isEmpty());
 
         QVERIFY(wmctrl({QStringLiteral("-r"), QStringLiteral("film"), QStringLiteral("-b"),
                         QStringLiteral("remove,fullscreen")}));

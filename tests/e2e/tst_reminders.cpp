@@ -4,6 +4,7 @@
 // python3-dbusmock one; its call log is shared, so each test marks its titles.
 #include "atspi_control.h"
 #include "keyring.h"
+#include "notification_daemon.h"
 #include "pawlet_process.h"
 #include "reminder_store.h"
 #include "screen_pixels.h"
@@ -20,43 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString service = u"org.freedesktop.Notifications"_s;
-const QString objectPath = u"/org/freedesktop/Notifications"_s;
-
-QDBusMessage callDaemon(const QString &interface, const QString &method, const QVariantList &args)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(service, objectPath, interface, method);
-    call.setArguments(args);
-    return QDBusConnection::sessionBus().call(call);
-}
-
-// Title and body of every Notify whose body is `body`.
-QList<QPair<QString, QString>> notificationsWithBody(const QString &body)
-{
-    const QDBusMessage reply = callDaemon(u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s, {u"Notify"_s});
-    QList<QPair<QString, QString>> out;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return out;
-    const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
-    all.beginArray();
-    while (!all.atEnd()) {
-        qulonglong timestamp = 0;
-        QVariantList args;
-        all.beginStructure();
-        all >> timestamp >> args;
-        all.endStructure();
-        if (args.value(4).toString() == body)
-            out.append({args.value(3).toString(), args.value(4).toString()});
-    }
-    all.endArray();
-    return out;
-}
+using NotificationDaemon::service;
 
 // A notification of the test's own; the daemon numbers them in order, so
 // Pawlet's lies between two of these.
 uint ownNotification()
 {
-    const QDBusReply<uint> id = callDaemon(
+    const QDBusReply<uint> id = NotificationDaemon::call(
         service, u"Notify"_s,
         {u"test"_s, uint(0), QString(), u"test"_s, u"bracket"_s, QStringList(), QVariantMap(), -1});
     return id.value();
@@ -64,8 +35,8 @@ uint ownNotification()
 
 void clickNotification(uint id)
 {
-    callDaemon(u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s,
-               {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, u"default"_s}});
+    NotificationDaemon::call(u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s,
+                             {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, u"default"_s}});
 }
 
 using AtSpi::control;
@@ -117,9 +88,9 @@ private slots:
         const QString window = PawletProcess::waitForPetWindow();
 
         // The worker checks every 10 seconds from the moment the pet is shown.
-        QTRY_COMPARE_WITH_TIMEOUT(notificationsWithBody(title).size(), 1, 12000);
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(title).size(), 1, 12000);
         const uint after = ownNotification();
-        QCOMPARE(notificationsWithBody(title).value(0).first, u"⏰ Reminder"_s);
+        QCOMPARE(NotificationDaemon::withBody(title).value(0).first, u"⏰ Reminder"_s);
         const auto firedAndPaused = [&] {
             Storage store(pawlet.databasePath());
             const QList<Reminder> rows = ReminderStore(store.db()).all();
@@ -137,7 +108,7 @@ private slots:
             clickNotification(n);
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::petWindow(), window, 10000);
         // A paused one-time reminder never fires again.
-        QCOMPARE(notificationsWithBody(title).size(), 1);
+        QCOMPARE(NotificationDaemon::withBody(title).size(), 1);
     }
 
     void aReminderAddedOnThePageIsListedAndStored()
