@@ -8,6 +8,7 @@ pawlet_test(tst_reminder_alerts LABEL unit
     SOURCES unit/tst_reminder_alerts.cpp support/stdout_capture.h support/temp_store.h LINKS pawlet_reminders)
 # With the pet's reaction wired in as the program does.
 pawlet_test(tst_notifications LABEL integration SOURCES integration/tst_notifications.cpp support/temp_store.h
+    support/notification_daemon.h
     LINKS pawlet_reminders pawlet_pet pawlet_platform Qt6::DBus)
 pawlet_test(tst_notification_no_service LABEL integration
     SOURCES integration/tst_notification_no_service.cpp support/stdout_capture.h LINKS pawlet_reminders pawlet_pet

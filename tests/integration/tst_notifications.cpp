@@ -1,5 +1,6 @@
 // Reminders as real desktop notifications, against python3-dbusmock's
 // notification daemon on the harness's private session bus.
+#include "notification_daemon.h"
 #include "notification_service.h"
 #include "notifications.h"
 #include "pet_animation.h"
@@ -20,18 +21,11 @@
 
 namespace {
 
-const QString service = QStringLiteral("org.freedesktop.Notifications");
+using NotificationDaemon::service;
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
 // A title a markup reader would mangle.
 const QString markupLike = QStringLiteral("<b>Tom & Jerry</b> \"1 < 2\" ");
-
-QDBusMessage callDaemon(const QString &interface, const QString &method, const QVariantList &args)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
-    call.setArguments(args);
-    return QDBusConnection::sessionBus().call(call);
-}
 
 struct NotifyCall
 {
@@ -40,31 +34,10 @@ struct NotifyCall
     QVariantMap hints;
 };
 
-// The arguments of every call of `method` the daemon has had so far: a(tav).
-QList<QVariantList> methodCalls(const QString &method)
-{
-    const QDBusMessage reply = callDaemon(mockInterface, QStringLiteral("GetMethodCalls"), {method});
-    QList<QVariantList> calls;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        return calls;
-    const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
-    all.beginArray();
-    while (!all.atEnd()) {
-        qulonglong timestamp = 0;
-        QVariantList args;
-        all.beginStructure();
-        all >> timestamp >> args;
-        all.endStructure();
-        calls.append(args);
-    }
-    all.endArray();
-    return calls;
-}
-
 QList<NotifyCall> notifyCalls()
 {
     QList<NotifyCall> calls;
-    for (const QVariantList &args : methodCalls(QStringLiteral("Notify")))
+    for (const QVariantList &args : NotificationDaemon::methodCalls(QStringLiteral("Notify")))
         calls.append({args.value(0).toString(), args.value(2).toString(), args.value(3).toString(),
                       args.value(4).toString(), args.value(5).toStringList(),
                       qdbus_cast<QVariantMap>(args.value(6).value<QDBusArgument>())});
@@ -76,8 +49,9 @@ class DaemonCapabilities
 {
 public:
     explicit DaemonCapabilities(const QStringList &capabilities)
-        : m_before(
-              QDBusReply<QStringList>(callDaemon(service, QStringLiteral("GetCapabilities"), {})).value())
+        : m_before(QDBusReply<QStringList>(
+                       NotificationDaemon::call(service, QStringLiteral("GetCapabilities"), {}))
+                       .value())
     {
         set(capabilities);
     }
@@ -89,9 +63,9 @@ private:
         QStringList quoted;
         for (const QString &c : capabilities)
             quoted << QLatin1Char('\'') + c + QLatin1Char('\'');
-        callDaemon(mockInterface, QStringLiteral("AddMethod"),
-                   {service, QStringLiteral("GetCapabilities"), QString(), QStringLiteral("as"),
-                    QStringLiteral("ret = [%1]").arg(quoted.join(u','))});
+        NotificationDaemon::call(mockInterface, QStringLiteral("AddMethod"),
+                                 {service, QStringLiteral("GetCapabilities"), QString(), QStringLiteral("as"),
+                                  QStringLiteral("ret = [%1]").arg(quoted.join(u','))});
     }
 
     QStringList m_before;
@@ -110,7 +84,7 @@ QList<NotifyCall> callsMarked(const QString &marker)
 // A notification of some other program, for the id the daemon gives it.
 uint otherProgramsNotification()
 {
-    const QDBusReply<uint> id = callDaemon(
+    const QDBusReply<uint> id = NotificationDaemon::call(
         service, QStringLiteral("Notify"),
         {QStringLiteral("Other"), uint(0), QString(), QStringLiteral("Other"), QStringLiteral("Not Pawlet's"),
          QStringList{QStringLiteral("default"), QStringLiteral("Open")}, QVariantMap(), -1});
@@ -119,8 +93,9 @@ uint otherProgramsNotification()
 
 void click(uint id, const QString &action)
 {
-    callDaemon(mockInterface, QStringLiteral("EmitSignal"),
-               {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariantList{id, action}});
+    NotificationDaemon::call(
+        mockInterface, QStringLiteral("EmitSignal"),
+        {service, QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariantList{id, action}});
 }
 
 // Hears the same clicks as the program, on the same connection and thread.
@@ -237,7 +212,7 @@ private slots:
         QFETCH(QString, sent);
         const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const DaemonCapabilities daemon(capabilities);
-        const qsizetype asked = methodCalls(QStringLiteral("GetCapabilities")).size();
+        const qsizetype asked = NotificationDaemon::methodCalls(QStringLiteral("GetCapabilities")).size();
 
         // A service of its own, started as the program starts one.
         const std::unique_ptr<Notifications> notifications = Notifications::create();
@@ -254,7 +229,7 @@ private slots:
             QCOMPARE(c.body, sent + marker);
         }
         // Asked once, when the service started.
-        QCOMPARE(methodCalls(QStringLiteral("GetCapabilities")).size(), asked + 1);
+        QCOMPARE(NotificationDaemon::methodCalls(QStringLiteral("GetCapabilities")).size(), asked + 1);
     }
 
     void clickOnOurNotificationAsksForThePet()

@@ -22,14 +22,14 @@ inline QDBusMessage call(const QString &interface, const QString &method, const 
     return QDBusConnection::sessionBus().call(message);
 }
 
-// Title and body of every Notify whose body is `body`.
-inline QList<QPair<QString, QString>> withBody(const QString &body)
+// The arguments of every call of `method` the daemon has had so far: a(tav).
+inline QList<QVariantList> methodCalls(const QString &method)
 {
-    const QDBusMessage reply = call(QStringLiteral("org.freedesktop.DBus.Mock"),
-                                    QStringLiteral("GetMethodCalls"), {QStringLiteral("Notify")});
-    QList<QPair<QString, QString>> out;
+    const QDBusMessage reply =
+        call(QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("GetMethodCalls"), {method});
+    QList<QVariantList> calls;
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return out;
+        return calls;
     const QDBusArgument all = reply.arguments().value(0).value<QDBusArgument>();
     all.beginArray();
     while (!all.atEnd()) {
@@ -38,10 +38,19 @@ inline QList<QPair<QString, QString>> withBody(const QString &body)
         all.beginStructure();
         all >> timestamp >> args;
         all.endStructure();
-        if (args.value(4).toString() == body)
-            out.append({args.value(3).toString(), args.value(4).toString()});
+        calls.append(args);
     }
     all.endArray();
+    return calls;
+}
+
+// Title and body of every Notify whose body is `body`.
+inline QList<QPair<QString, QString>> withBody(const QString &body)
+{
+    QList<QPair<QString, QString>> out;
+    for (const QVariantList &args : methodCalls(QStringLiteral("Notify")))
+        if (args.value(4).toString() == body)
+            out.append({args.value(3).toString(), args.value(4).toString()});
     return out;
 }
 
