@@ -48,9 +48,6 @@ public:
     int currentFrame() const { return m_range.first + m_position; }
     QString shownMarker() const { return m_shown.marker; }
 
-    // A frame of the whole animation as rendered at the item's current size.
-    QImage renderFrame(int frame);
-
 signals:
     void sourceChanged();
     void playingChanged();
@@ -79,6 +76,8 @@ private:
     };
 
     QSize pixelSize() const;
+    // A frame of the whole animation as rendered at the item's current size.
+    QImage renderFrame(int frame);
     Range rangeOf(const QString &marker) const;
     Frame &ensureRendered(int position);
     void show(const LottieSegment &segment);

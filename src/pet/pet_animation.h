@@ -66,7 +66,6 @@ public:
 
     State animationState() const { return m_state; }
     LottieSegment segment() const { return segmentFor(m_state); }
-    bool asleep() const { return m_state == State::Sleep; }
 
     void setStreaming(bool streaming);
     // A reminder's reaction for `duration`; it also ends a nap.

@@ -52,7 +52,6 @@ public:
     // hides, and comes back at its place, without taking the focus, once that
     // window is gone. The user's own show or hide in between has the last word.
     void setSteppedAside(bool aside);
-    bool steppedAside() const { return m_steppedAside; }
 
     // A drag of the pet: the window manager's move where it has one, else ours.
     // Returns false when the caller must feed pointer moves to continueManualDrag.

@@ -196,13 +196,7 @@ private slots:
     void stopEndsTheAnswerAndKeepsWhatCame()
     {
         FakeGeminiServer server;
-        server.setReply(
-            {200,
-             "OK",
-             "text/event-stream",
-             false,
-             {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
-              FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
+        server.setReply(FakeGeminiServer::answerHeldAfter(u"The first half"_s, u" and the rest"_s));
         QSignalSpy closed(&server, &FakeGeminiServer::connectionClosed);
 
         PawletProcess pawlet;
@@ -222,13 +216,7 @@ private slots:
     void anAnswerCutByAKillIsKeptAndTheChatGoesOn()
     {
         FakeGeminiServer server;
-        server.queueReply(
-            {200,
-             "OK",
-             "text/event-stream",
-             false,
-             {FakeGeminiServer::send(FakeGeminiServer::event(u"The first half"_s)), FakeGeminiServer::pause(),
-              FakeGeminiServer::send(FakeGeminiServer::event(u" and the rest"_s))}});
+        server.queueReply(FakeGeminiServer::answerHeldAfter(u"The first half"_s, u" and the rest"_s));
         server.setReply({200,
                          "OK",
                          "text/event-stream",

@@ -111,13 +111,8 @@ private slots:
         QVERIFY(frames.valid());
         TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QStringLiteral("AIzaSyE2EMoodKey"));
         FakeGeminiServer server;
-        server.setReply({200,
-                         "OK",
-                         "text/event-stream",
-                         false,
-                         {FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral("Let me think"))),
-                          FakeGeminiServer::pause(),
-                          FakeGeminiServer::send(FakeGeminiServer::event(QStringLiteral(", done.")))}});
+        server.setReply(
+            FakeGeminiServer::answerHeldAfter(QStringLiteral("Let me think"), QStringLiteral(", done.")));
         moveThePointer(900);
         PawletProcess pawlet;
         pawlet.setEnvironment(QStringLiteral("PAWLET_GEMINI_BASE_URL"), server.baseUrl());

@@ -128,6 +128,13 @@ QByteArray FakeGeminiServer::blockedPromptEvent(const QString &blockReason)
         {{QStringLiteral("promptFeedback"), QJsonObject{{QStringLiteral("blockReason"), blockReason}}}});
 }
 
+FakeGeminiServer::Reply FakeGeminiServer::answerHeldAfter(const QString &first, const QString &rest)
+{
+    Reply reply;
+    reply.steps = {send(event(first)), pause(), send(event(rest))};
+    return reply;
+}
+
 QList<FakeGeminiServer::Step> FakeGeminiServer::split(const QByteArray &body, const QList<qsizetype> &cuts)
 {
     QList<Step> steps;

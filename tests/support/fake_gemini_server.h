@@ -93,6 +93,8 @@ public:
     static QByteArray candidateEvent(const QStringList &partTexts, const QString &finishReason = {});
     // The one event of an answer to a prompt the service refused to answer.
     static QByteArray blockedPromptEvent(const QString &blockReason);
+    // An answer in two pieces, the second held until resume(): an answer still streaming.
+    static Reply answerHeldAfter(const QString &first, const QString &rest);
     // `body` cut at the given byte offsets, each piece one Send.
     static QList<Step> split(const QByteArray &body, const QList<qsizetype> &cuts);
     // The service's 400 reply to a request whose `contents` hold a part without
