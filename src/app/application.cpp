@@ -52,7 +52,7 @@ std::optional<QPoint> storedPosition(const PetConfig &config)
 
 Application::Application()
     : m_presence(m_petAnimation, m_window, UserIdle::create(), FullScreenWatch::create()),
-      m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::geminiAnswers())
+      m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::chosenProviderAnswers())
 {
     m_chat.followConnectivity();
     // The pet talks while an answer streams in, whether or not the chat is open.

@@ -12,8 +12,10 @@ struct AiConnectionTestOptions
     std::chrono::milliseconds receiveTimeout{15'000};
 };
 
-// The "Test Connection" check of the AI settings: one small request with the
-// stored key, read as a one-line verdict. A verdict starting with "✓" is success.
+// The "Test Connection" check of the AI settings, read as a one-line verdict; a
+// verdict starting with "✓" is success. Gemini: one small chat request with the
+// stored key and the chosen model. An OpenAI-compatible server: its model list,
+// which must hold the chosen model (a chat would make a local server load it).
 class AiConnectionTest
 {
 public:
@@ -22,5 +24,6 @@ public:
 
     static bool isSuccess(const QString &verdict) { return verdict.startsWith(QChar(u'✓')); }
 
-    static QString verdictFor(const HttpOutcome &outcome);
+    // Gemini's verdict on its answer to the small request.
+    static QString verdictFor(const HttpOutcome &outcome, const QString &model);
 };

@@ -56,6 +56,69 @@ QString AiErrorText::noAnswer(const QString &finishReason, const QString &blockR
     return QStringLiteral("[ERROR] The AI returned no answer.");
 }
 
+QString AiErrorText::modelUnavailable(const QString &model)
+{
+    return QStringLiteral("[ERROR] The model \"%1\" is not available on this server.").arg(model);
+}
+
+QString AiErrorText::noServerAddress()
+{
+    return QStringLiteral("[ERROR] No server address set. Please add your server's address in Settings.");
+}
+
+QString AiErrorText::badServerAddress(const QString &typed)
+{
+    return QStringLiteral(
+               "[ERROR] \"%1\" is not an http:// or https:// address. Please check the server address in "
+               "Settings.")
+        .arg(typed);
+}
+
+QString AiErrorText::noModelChosen()
+{
+    return QStringLiteral("[ERROR] No model chosen. Please pick one in Settings.");
+}
+
+QString AiErrorText::keyNeedsEncryption()
+{
+    return QStringLiteral(
+        "[ERROR] Pawlet sends an API key only over https:// or to this computer. Please use an https:// "
+        "address, or remove the key in Settings.");
+}
+
+QString AiErrorText::serverWantsKey()
+{
+    return QStringLiteral("[ERROR] This server needs an API key. Please add it in Settings.");
+}
+
+QString AiErrorText::noChatAtAddress()
+{
+    return QStringLiteral(
+        "[ERROR] No chat service answers at this address. Please check the server address in Settings "
+        "(it usually ends in /v1).");
+}
+
+QString AiErrorText::serverRefused(int status, const QString &message)
+{
+    if (message.isEmpty())
+        return QStringLiteral("[ERROR] The server refused the request (%1). Please try again.").arg(status);
+    return QStringLiteral("[ERROR] The server refused the request (%1): %2").arg(status).arg(message);
+}
+
+QString AiErrorText::serverError(const QString &message)
+{
+    if (message.isEmpty())
+        return QStringLiteral("[ERROR] The server reported an error. Please try again.");
+    return QStringLiteral("[ERROR] The server reported an error: %1").arg(message);
+}
+
+QString AiErrorText::notAnEventStream()
+{
+    return QStringLiteral(
+        "[ERROR] The server did not answer as an OpenAI-compatible chat server. Please check the server "
+        "address in Settings.");
+}
+
 QString AiErrorText::forOutcome(const HttpOutcome &outcome)
 {
     using Kind = HttpOutcome::Kind;

@@ -16,9 +16,23 @@ void AnswerWriter::begin(ChatMessage answer)
     m_answer = std::move(answer);
 }
 
-void AnswerWriter::grow(const QString &piece)
+void AnswerWriter::grow(const AnswerPiece &piece)
 {
-    m_answer.text += piece;
+    if (piece.isThought()) {
+        m_answer.thought += piece.text;
+        // Thinking time is the wait for the answer; reasoning interleaved later does not add to it.
+        if (m_answer.text.isEmpty()) {
+            if (!m_thinking.isValid())
+                m_thinking.start();
+            m_answer.thoughtSeconds = thoughtSecondsSoFar();
+        }
+    } else {
+        if (m_thinking.isValid()) {
+            m_answer.thoughtSeconds = thoughtSecondsSoFar();
+            m_thinking.invalidate();
+        }
+        m_answer.text += piece.text;
+    }
     m_unsaved = true;
     if (m_later.isActive())
         return;
@@ -33,14 +47,14 @@ void AnswerWriter::grow(const QString &piece)
 void AnswerWriter::flush()
 {
     m_later.stop();
-    if (!m_unsaved || m_answer.text.isEmpty())
+    if (!m_unsaved || (m_answer.text.isEmpty() && m_answer.thought.isEmpty()))
         return;
     try {
         ChatStore store;
         if (m_answer.storeId == autoIncrementId)
             store.put(m_answer);
         else
-            store.setText(m_answer.storeId, m_answer.text);
+            store.setAnswerText(m_answer);
         m_unsaved = false;
     } catch (const StoreError &error) {
         // The answer stays on screen; only keeping it failed.
@@ -59,4 +73,11 @@ void AnswerWriter::drop()
     m_unsaved = false;
     m_failureTold = false;
     m_sinceWrite.invalidate();
+    m_thinking.invalidate();
+}
+
+int AnswerWriter::thoughtSecondsSoFar() const
+{
+    // Rounded, and never "0 s" for a thought that was there at all.
+    return std::max<int>(1, int((m_thinking.elapsed() + 500) / 1000));
 }

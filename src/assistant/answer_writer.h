@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_piece.h"
 #include "chat_message.h"
 
 #include <QElapsedTimer>
@@ -8,10 +9,12 @@
 #include <chrono>
 
 // Keeps a streaming answer in the store as it grows, so a crash or a kill loses
-// only its last moments. The row is inserted with the first text, never before:
-// an answer without text would go back to the service as an empty part, which it
-// refuses. Later text is an UPDATE of the text alone, at most once per `interval`
-// while pieces keep coming, and at once on flush().
+// only its last moments. The row is inserted with the first text or thought,
+// never before (an answer row without either says nothing; one with only a
+// thought is never sent back, see ChatSession::historyFor). Later text is an
+// UPDATE of the text and thought alone, at most once per `interval` while pieces
+// keep coming, and at once on flush(). The thought's length in seconds runs
+// from its first piece to the answer's first text.
 class AnswerWriter : public QObject
 {
     Q_OBJECT
@@ -24,8 +27,8 @@ public:
 
     // Takes on a new answer, not yet stored, and lets go of the previous one.
     void begin(ChatMessage answer);
-    // Adds a piece to the answer's text; the store hears of it within `interval`.
-    void grow(const QString &piece);
+    // Adds a piece to the answer's text or thought; the store hears of it within `interval`.
+    void grow(const AnswerPiece &piece);
     // Stores whatever the store does not have yet, now.
     void flush();
     // Lets go of the answer; nothing more of it is written.
@@ -38,9 +41,12 @@ signals:
     void failed(const QString &message);
 
 private:
+    int thoughtSecondsSoFar() const;
+
     ChatMessage m_answer;
     bool m_unsaved = false;
     bool m_failureTold = false;
     QElapsedTimer m_sinceWrite;
+    QElapsedTimer m_thinking; // valid from the first thought until the first text
     QTimer m_later;
 };

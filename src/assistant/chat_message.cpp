@@ -12,6 +12,8 @@ ChatMessage ChatMessage::fromRow(const SqliteStatement &row)
         .text = row.text(3),
         .timestamp = row.dateTime(4),
         .attachedImagePath = row.optionalText(5),
+        .thought = row.text(6),
+        .thoughtSeconds = int(row.optionalInt64(7).value_or(0)),
     };
 }
 
@@ -21,7 +23,9 @@ void ChatMessage::bindTo(SqliteStatement &s) const
         .bind(":sender", sender)
         .bind(":text", text)
         .bind(":timestamp", timestamp)
-        .bind(":attachedImagePath", attachedImagePath);
+        .bind(":attachedImagePath", attachedImagePath)
+        .bind(":thought", thought)
+        .bind(":thoughtSeconds", qint64(thoughtSeconds));
 }
 
 bool ChatMessage::isErrorAnswer() const

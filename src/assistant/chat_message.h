@@ -17,6 +17,10 @@ struct ChatMessage
     QString text = QStringLiteral("");
     QDateTime timestamp = QDateTime::currentDateTime();
     std::optional<QString> attachedImagePath;
+    // What a reasoning model thought before answering, shown folded above the
+    // answer and never sent back to the model; empty for most answers.
+    QString thought = QStringLiteral("");
+    int thoughtSeconds = 0;
 
     // One of the client's "[ERROR] " texts in the pet's place: Pawlet's words, not the model's.
     bool isErrorAnswer() const;
@@ -24,7 +28,7 @@ struct ChatMessage
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return storeId; }
     static constexpr const char *table = "chatMessages";
-    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath";
+    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath, thought, thoughtSeconds";
     static ChatMessage fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

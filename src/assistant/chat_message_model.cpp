@@ -31,6 +31,10 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
         return QUrl();
     case ErrorRole:
         return message.isErrorAnswer();
+    case ThoughtRole:
+        return message.thought;
+    case ThoughtSecondsRole:
+        return message.thoughtSeconds;
     }
     return {};
 }
@@ -41,7 +45,9 @@ QHash<int, QByteArray> ChatMessageModel::roleNames() const
             {FromUserRole, "fromUser"},
             {TextRole, "text"},
             {ImageRole, "image"},
-            {ErrorRole, "isError"}};
+            {ErrorRole, "isError"},
+            {ThoughtRole, "thought"},
+            {ThoughtSecondsRole, "thoughtSeconds"}};
 }
 
 void ChatMessageModel::reset(QList<ChatMessage> messages)
@@ -80,7 +86,7 @@ void ChatMessageModel::updateAnswer(int row, const ChatMessage &answer)
         return;
     m_messages[row] = answer;
     const QModelIndex at = index(row);
-    emit dataChanged(at, at, {TextRole, Qt::DisplayRole, ErrorRole});
+    emit dataChanged(at, at, {TextRole, Qt::DisplayRole, ErrorRole, ThoughtRole, ThoughtSecondsRole});
 }
 
 void ChatMessageModel::removeAt(int row)

@@ -27,6 +27,10 @@ public:
         ImageRole,
         // True for an answer that is one of the client's "[ERROR] " texts.
         ErrorRole,
+        // The reasoning a model showed before this answer; empty for most.
+        ThoughtRole,
+        // How long it thought, in whole seconds (at least 1 when there is a thought).
+        ThoughtSecondsRole,
     };
     Q_ENUM(Role)
 

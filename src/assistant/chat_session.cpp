@@ -20,10 +20,10 @@ ChatSession *ChatSession::create(QQmlEngine *, QJSEngine *)
     return session;
 }
 
-ChatSession::AnswerStream ChatSession::geminiAnswers()
+ChatSession::AnswerStream ChatSession::chosenProviderAnswers()
 {
     return [](QList<AiHistoryEntry> history, QString imagePath) {
-        return GeminiChat::streamChat(std::move(history), std::move(imagePath));
+        return AiChat::streamChat(std::move(history), std::move(imagePath));
     };
 }
 
@@ -193,11 +193,20 @@ ChatSession::Pump ChatSession::pump(Exchange *exchange)
     QTimer::singleShot(0, this, &ChatSession::reap);
 }
 
-void ChatSession::grow(const QString &piece)
+void ChatSession::setThinking(bool thinking)
+{
+    if (thinking == m_thinking)
+        return;
+    m_thinking = thinking;
+    emit thinkingChanged();
+}
+
+void ChatSession::grow(const AnswerPiece &piece)
 {
     if (!m_answering)
         return;
     m_writer.grow(piece);
+    setThinking(m_writer.answer().text.isEmpty());
     const ChatMessage &answer = m_writer.answer();
     m_answerRow = m_messages.rowOf(answer.id, m_answerRow);
     // The list was reloaded before the answer was stored: it shows again at the end.
@@ -214,13 +223,14 @@ void ChatSession::finish()
     m_writer.flush();
     const ChatMessage &answer = m_writer.answer();
     const int row = m_messages.rowOf(answer.id, m_answerRow);
-    if (answer.text.isEmpty())
+    if (answer.text.isEmpty() && answer.thought.isEmpty())
         m_messages.removeAt(row);
     else if (row >= 0 && m_messages.messages()[row] != answer)
         m_messages.updateAnswer(row, answer); // the store id a late first write gave it
     m_writer.drop();
     m_answering = false;
     m_answerRow = -1;
+    setThinking(false);
     emit typingChanged();
     emit answerFinished();
 }
@@ -274,6 +284,7 @@ void ChatSession::clearHistory()
     } catch (const StoreError &error) {
         emit errorOccurred(error.message());
     }
+    setThinking(false);
     if (wasTyping)
         emit typingChanged();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ai_chat.h"
 #include "answer_writer.h"
 #include "chat_message_model.h"
-#include "gemini_chat.h"
 
 #include <QCoroAsyncGenerator>
 #include <QObject>
@@ -35,18 +35,20 @@ class ChatSession : public QObject
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     // True while an answer streams in.
     Q_PROPERTY(bool typing READ typing NOTIFY typingChanged)
+    // True while the streaming answer is a model's reasoning, before any of its text.
+    Q_PROPERTY(bool thinking READ thinking NOTIFY thinkingChanged)
     // True while a screen capture for the next message runs.
     Q_PROPERTY(bool capturing READ capturing WRITE setCapturing NOTIFY capturingChanged)
     Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
 public:
     // Yields the answer to the conversation (most recent last) and an optional
-    // screenshot, as GeminiChat::streamChat does.
-    using AnswerStream = std::function<QCoro::AsyncGenerator<QString>(QList<AiHistoryEntry>, QString)>;
+    // screenshot, as AiChat::streamChat does.
+    using AnswerStream = std::function<QCoro::AsyncGenerator<AnswerPiece>(QList<AiHistoryEntry>, QString)>;
 
     // The application owns the one QML shows (AppOwned).
     static ChatSession *create(QQmlEngine *, QJSEngine *);
-    // The program's answers: Gemini's.
-    static AnswerStream geminiAnswers();
+    // The program's answers: from the provider chosen in the settings at each send.
+    static AnswerStream chosenProviderAnswers();
 
     explicit ChatSession(AnswerStream answers, QObject *parent = nullptr);
     ~ChatSession() override;
@@ -65,6 +67,7 @@ public:
     QString loadError() const { return m_loadError; }
     bool loaded() const { return m_loaded; }
     bool typing() const { return m_answering; }
+    bool thinking() const { return m_thinking; }
     bool capturing() const { return m_capturing; }
     void setCapturing(bool capturing);
     bool online() const { return m_online; }
@@ -95,6 +98,7 @@ public:
 signals:
     void loadedChanged();
     void typingChanged();
+    void thinkingChanged();
     void capturingChanged();
     void onlineChanged();
     // An exchange ended (answered, failed or stopped) and its answer is stored.
@@ -119,7 +123,7 @@ private:
     // One request's stream and the coroutine reading it.
     struct Exchange
     {
-        std::optional<QCoro::AsyncGenerator<QString>> stream;
+        std::optional<QCoro::AsyncGenerator<AnswerPiece>> stream;
         std::coroutine_handle<> pump;
         // Until the first piece the stream may be waiting on the keyring, where it
         // must not be destroyed; a stop then only abandons it, and the stream is
@@ -131,7 +135,8 @@ private:
     // Starts following the connectivity, if asked to and not yet doing so.
     void watchConnectivity();
     Pump pump(Exchange *exchange);
-    void grow(const QString &piece);
+    void grow(const AnswerPiece &piece);
+    void setThinking(bool thinking);
     // Stores the answer as it stands and clears the typing state. An answer
     // without text leaves no row behind.
     void finish();
@@ -154,6 +159,7 @@ private:
     // it was last seen in. The row is only a hint: the answer is found by its id,
     // so a list reset mid-answer never sends a piece to another message.
     bool m_answering = false;
+    bool m_thinking = false;
     AnswerWriter m_writer;
     int m_answerRow = -1;
     Exchange *m_current = nullptr;

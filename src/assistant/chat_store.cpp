@@ -13,12 +13,15 @@ void ChatStore::put(ChatMessage &message)
     RecordTable<ChatMessage>(m_db).put(message);
 }
 
-void ChatStore::setText(qint64 storeId, const QString &text)
+void ChatStore::setAnswerText(const ChatMessage &answer)
 {
     m_db.write([&] {
-        SqliteStatement(m_db, "UPDATE chatMessages SET text = :text WHERE storeId = :id")
-            .bind(":text", text)
-            .bind(":id", storeId)
+        SqliteStatement(m_db, "UPDATE chatMessages SET text = :text, thought = :thought, "
+                              "thoughtSeconds = :thoughtSeconds WHERE storeId = :id")
+            .bind(":text", answer.text)
+            .bind(":thought", answer.thought)
+            .bind(":thoughtSeconds", qint64(answer.thoughtSeconds))
+            .bind(":id", answer.storeId)
             .run();
     });
 }

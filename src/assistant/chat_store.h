@@ -16,8 +16,8 @@ public:
     // Oldest first.
     QList<ChatMessage> all();
     void put(ChatMessage &message);
-    // Only the text of a stored message: a message deleted meanwhile stays deleted.
-    void setText(qint64 storeId, const QString &text);
+    // Only the text and thought of a stored answer: a message deleted meanwhile stays deleted.
+    void setAnswerText(const ChatMessage &answer);
     void remove(qint64 storeId);
     void clear();
     // A free clock-made `id` for a new message, "<ms><suffix>" (see RecordTable::freeClockId).

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "ai_request.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
-
-// One earlier message of the conversation, oldest first. `role` is "assistant"
-// for the pet's messages; anything else counts as the user's.
-struct AiHistoryEntry
-{
-    QString role;
-    QString content;
-
-    // False when the text says nothing: empty, which the API refuses as a part
-    // without data (400 INVALID_ARGUMENT), or only white space, which is left
-    // out as well rather than trusted to pass.
-    bool carriesText() const;
-};
 
 // The JSON bodies Pawlet sends to the Gemini API, written by hand because the
 // member order is part of the wire format (a JSON object type would sort them).
@@ -32,8 +21,5 @@ QByteArray chat(const QList<AiHistoryEntry> &history, const std::optional<QByteA
 
 // {"contents":[{"role":"user","parts":[{"text":"Hi"}]}]}
 QByteArray ping();
-
-// `text` as a JSON string literal, escaped as little as JSON allows.
-void appendString(QByteArray &out, QStringView text);
 
 } // namespace GeminiBody

@@ -5,28 +5,15 @@
 #include "gemini_endpoint.h"
 #include "secure_key_storage.h"
 
-#include <QFile>
-
-namespace {
-
-QByteArray readScreenshot(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AiRequestError(
-            QStringLiteral("Pawlet could not read the screenshot “%1”: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AiRequestError(
-            QStringLiteral("Pawlet could not read the screenshot “%1”: %2").arg(path, file.errorString()));
-    return bytes;
-}
-
-} // namespace
-
 QCoro::AsyncGenerator<QString> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
-                                                      AiStreamOptions options)
+                                                      AiStreamOptions options, QString model)
 {
+    if (model.isEmpty())
+        model = QLatin1String(GeminiEndpoint::defaultModel);
+    if (!GeminiEndpoint::isModelId(model)) {
+        co_yield AiErrorText::modelUnavailable(model);
+        co_return;
+    }
     const auto key = co_await SecureKeyStorage::getApiKey();
     if (key.failed())
         throw AiRequestError(key.error);
@@ -42,7 +29,7 @@ QCoro::AsyncGenerator<QString> GeminiChat::streamChat(QList<AiHistoryEntry> hist
     if (!imagePath.isEmpty())
         screenshot = readScreenshot(imagePath);
     auto exchange =
-        std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(*key.value),
+        std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(*key.value, model),
                                        GeminiBody::chat(history, screenshot), options.receiveTimeout);
     QCORO_FOREACH(QString piece, readAnswer(std::move(exchange)))
     {

@@ -4,29 +4,6 @@
 
 #include <QCoroAsyncGenerator>
 #include <QString>
-#include <chrono>
-#include <stdexcept>
-
-// Faults of a chat request that are not the service's answer: the keyring could
-// not be read, or the screenshot could not. The message is in Pawlet's words.
-class AiRequestError : public std::runtime_error
-{
-public:
-    explicit AiRequestError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
-};
-
-struct AiStreamOptions
-{
-    // The longest wait for the answer to begin, and for each next chunk of it.
-    std::chrono::milliseconds receiveTimeout{60'000};
-};
 
 // Pawlet's chat with the Gemini API.
 class GeminiChat
@@ -40,7 +17,7 @@ public:
     // or one that cannot be sent (see SecureKeyStorage::isUsableApiKey), as the
     // only piece, with no request made. Only a keyring that cannot be read, or a
     // screenshot (`imagePath`, empty for none) that cannot be read, raise
-    // AiRequestError.
+    // AiRequestError. An empty `model` is GeminiEndpoint::defaultModel.
     static QCoro::AsyncGenerator<QString> streamChat(QList<AiHistoryEntry> history, QString imagePath = {},
-                                                     AiStreamOptions options = {});
+                                                     AiStreamOptions options = {}, QString model = {});
 };

@@ -3,18 +3,19 @@
 #include "assistant_log.h"
 #include "secure_key_storage.h"
 
+#include <QUrlQuery>
+#include <algorithm>
+
 namespace {
 
-QNetworkRequest jsonPost(const QString &method, const QString &query, const QString &apiKey)
+QNetworkRequest keyedRequest(const QString &path, const QString &query, const QString &apiKey)
 {
     QUrl url = GeminiEndpoint::baseUrl();
     if (!url.isEmpty()) {
-        url.setPath(
-            QStringLiteral("/v1beta/models/%1:%2").arg(QLatin1String(GeminiEndpoint::modelId), method));
+        url.setPath(path);
         url.setQuery(query);
     }
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
     // In a header, not the query: proxies, server logs and crash reports keep URLs.
     // Callers send only keys SecureKeyStorage::isUsableApiKey() accepts, which are Latin-1 throughout.
     Q_ASSERT(SecureKeyStorage::isUsableApiKey(apiKey));
@@ -26,7 +27,25 @@ QNetworkRequest jsonPost(const QString &method, const QString &query, const QStr
     return request;
 }
 
+QNetworkRequest jsonPost(const QString &model, const QString &method, const QString &query,
+                         const QString &apiKey)
+{
+    Q_ASSERT(GeminiEndpoint::isModelId(model));
+    QNetworkRequest request =
+        keyedRequest(QStringLiteral("/v1beta/models/%1:%2").arg(model, method), query, apiKey);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+    return request;
+}
+
 } // namespace
+
+bool GeminiEndpoint::isModelId(QStringView model)
+{
+    return !model.isEmpty() && model.size() <= 128 && std::all_of(model.begin(), model.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'.' || c == u'_' || c == u'-';
+    });
+}
 
 QUrl GeminiEndpoint::baseUrl()
 {
@@ -51,12 +70,21 @@ QUrl GeminiEndpoint::baseUrl()
     return base;
 }
 
-QNetworkRequest GeminiEndpoint::chatRequest(const QString &apiKey)
+QNetworkRequest GeminiEndpoint::chatRequest(const QString &apiKey, const QString &model)
 {
-    return jsonPost(QStringLiteral("streamGenerateContent"), QStringLiteral("alt=sse"), apiKey);
+    return jsonPost(model, QStringLiteral("streamGenerateContent"), QStringLiteral("alt=sse"), apiKey);
 }
 
-QNetworkRequest GeminiEndpoint::pingRequest(const QString &apiKey)
+QNetworkRequest GeminiEndpoint::pingRequest(const QString &apiKey, const QString &model)
 {
-    return jsonPost(QStringLiteral("generateContent"), QString(), apiKey);
+    return jsonPost(model, QStringLiteral("generateContent"), QString(), apiKey);
+}
+
+QNetworkRequest GeminiEndpoint::modelsRequest(const QString &apiKey, const QString &pageToken)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("pageSize"), QStringLiteral("1000"));
+    if (!pageToken.isEmpty())
+        query.addQueryItem(QStringLiteral("pageToken"), QString::fromLatin1(QUrl::toPercentEncoding(pageToken)));
+    return keyedRequest(QStringLiteral("/v1beta/models"), query.toString(QUrl::FullyEncoded), apiKey);
 }

@@ -7,7 +7,7 @@
 // Where Pawlet's requests to the Gemini API go and how they carry the key.
 namespace GeminiEndpoint {
 
-inline constexpr const char *modelId = "gemini-2.5-flash";
+inline constexpr const char *defaultModel = "gemini-2.5-flash";
 inline constexpr const char *defaultBaseUrl = "https://generativelanguage.googleapis.com";
 // Replaces scheme, host and port of every request (a company proxy, a test server).
 inline constexpr const char *baseUrlVariable = "PAWLET_GEMINI_BASE_URL";
@@ -17,9 +17,16 @@ inline constexpr const char *baseUrlVariable = "PAWLET_GEMINI_BASE_URL";
 // rather than sending the key somewhere the user did not choose.
 QUrl baseUrl();
 
-// The streamed chat: POST …:streamGenerateContent?alt=sse.
-QNetworkRequest chatRequest(const QString &apiKey);
-// The connection test: POST …:generateContent.
-QNetworkRequest pingRequest(const QString &apiKey);
+// Whether `model` can stand in a request's path as it is: the letters, digits
+// and ". _ -" of Gemini's model names, so a name typed by hand never reaches
+// another path or the query.
+bool isModelId(QStringView model);
+
+// The streamed chat: POST …/models/{model}:streamGenerateContent?alt=sse.
+QNetworkRequest chatRequest(const QString &apiKey, const QString &model);
+// The connection test: POST …/models/{model}:generateContent.
+QNetworkRequest pingRequest(const QString &apiKey, const QString &model);
+// The model list: GET /v1beta/models, one page of it.
+QNetworkRequest modelsRequest(const QString &apiKey, const QString &pageToken);
 
 } // namespace GeminiEndpoint

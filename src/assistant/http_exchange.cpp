@@ -66,8 +66,19 @@ HttpExchange::HttpExchange(QNetworkRequest request, const QByteArray &body,
                            std::chrono::milliseconds receiveTimeout)
     : m_receiveTimeout(receiveTimeout)
 {
-    request.setTransferTimeout(int(receiveTimeout.count()));
-    m_reply = manager().post(request, body);
+    send(request, &body);
+}
+
+HttpExchange::HttpExchange(QNetworkRequest request, std::chrono::milliseconds receiveTimeout)
+    : m_receiveTimeout(receiveTimeout)
+{
+    send(request, nullptr);
+}
+
+void HttpExchange::send(QNetworkRequest &request, const QByteArray *body)
+{
+    request.setTransferTimeout(int(m_receiveTimeout.count()));
+    m_reply = body ? manager().post(request, *body) : manager().get(request);
 }
 
 HttpExchange::~HttpExchange()
@@ -88,12 +99,12 @@ HttpExchange::~HttpExchange()
     m_reply->deleteLater();
 }
 
-bool HttpExchange::gatherBody()
+bool HttpExchange::gatherBody(qsizetype limit)
 {
     if (m_gatheredTooMuch)
         return false;
     m_gathered += takeReceived();
-    if (m_gathered.size() > maxGatheredBody) {
+    if (m_gathered.size() > limit) {
         m_gathered.clear();
         m_gatheredTooMuch = true;
         return false;
@@ -128,6 +139,8 @@ HttpOutcome HttpExchange::outcome() const
         outcome.kind = HttpOutcome::Kind::Success;
         outcome.status = *code;
         outcome.errorMessage.clear();
+        if (!m_gatheredTooMuch)
+            outcome.body = m_gathered;
     } else if ((error == QNetworkReply::OperationCanceledError && !m_cancelled) ||
                error == QNetworkReply::TimeoutError) {
         outcome.kind = HttpOutcome::Kind::TimedOut;

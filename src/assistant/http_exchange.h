@@ -22,7 +22,7 @@ struct HttpOutcome
     int status = 0;        // Success and BadStatus
     QString statusMessage; // BadStatus: the reason phrase, possibly empty
     QString errorMessage;  // the network layer's own words, for every kind but Success
-    QByteArray body;       // BadStatus: the whole body, when it was gathered and arrived whole
+    QByteArray body;       // Success and BadStatus: the whole body, when it was gathered and arrived whole
 };
 
 // Wakes the awaiting coroutine at the reply's next sign of life: bytes to read or
@@ -49,7 +49,7 @@ private:
     QMetaObject::Connection m_finished;
 };
 
-// One POST on the process's one network access manager, so a request reuses the
+// One POST (or GET) on the process's one network access manager, so a request reuses the
 // connection (and its DNS, TCP and TLS set-up) an earlier one left open. Nothing
 // else carries over: no cookie is kept, and no credentials are ever given. Only
 // the UI thread may make exchanges. Dropping the exchange cancels whatever is
@@ -63,6 +63,8 @@ public:
     // Sends at once. `receiveTimeout` bounds the wait for the answer to begin and
     // every silence between two chunks of it; a long answer may take as long as it needs.
     HttpExchange(QNetworkRequest request, const QByteArray &body, std::chrono::milliseconds receiveTimeout);
+    // A GET instead.
+    HttpExchange(QNetworkRequest request, std::chrono::milliseconds receiveTimeout);
     HttpExchange(const HttpExchange &) = delete;
     HttpExchange &operator=(const HttpExchange &) = delete;
     ~HttpExchange();
@@ -72,8 +74,8 @@ public:
     QByteArray takeReceived() const { return m_reply->isOpen() ? m_reply->readAll() : QByteArray(); }
     // Takes the body bytes received into the gathered body. True while more is
     // worth awaiting; false once the reply has finished, or the body has grown
-    // beyond maxGatheredBody (it is then dropped and never read further).
-    bool gatherBody();
+    // beyond `limit` (it is then dropped and never read further).
+    bool gatherBody(qsizetype limit = maxGatheredBody);
     ReplyActivity activity() const { return ReplyActivity(m_reply); }
 
     // The status, once the head of the answer has arrived.
@@ -86,6 +88,8 @@ public:
     static bool isSuccessStatus(int status) { return status >= 200 && status <= 299; }
 
 private:
+    void send(QNetworkRequest &request, const QByteArray *body);
+
     // Gone only when the manager went at the application's end, before this exchange.
     QPointer<QNetworkReply> m_reply;
     std::chrono::milliseconds m_receiveTimeout;

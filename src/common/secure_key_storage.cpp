@@ -64,9 +64,35 @@ QCoro::Task<KeyringWrite> SecureKeyStorage::write(QString entry, QString value)
     co_return result;
 }
 
+QCoro::Task<KeyringWrite> SecureKeyStorage::remove(QString entry)
+{
+    auto *job = new QKeychain::DeletePasswordJob(QLatin1String(serviceName));
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(entry);
+    co_await run(job);
+    KeyringWrite result;
+    // Already gone is what was asked for.
+    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+        result.error = describe(*job, "write to");
+        result.keyringUnusable = true;
+    }
+    co_return result;
+}
+
+const char *SecureKeyStorage::keyEntry(AiProvider provider)
+{
+    return provider == AiProvider::OpenAiCompatible ? serverKeyEntry : apiKeyEntry;
+}
+
 QCoro::Task<KeyringResult<std::optional<QString>>> SecureKeyStorage::getApiKey()
 {
-    auto result = co_await read(QLatin1String(apiKeyEntry));
+    return getKey(AiProvider::Gemini);
+}
+
+QCoro::Task<KeyringResult<std::optional<QString>>> SecureKeyStorage::getKey(AiProvider provider)
+{
+    auto result = co_await read(QLatin1String(keyEntry(provider)));
     if (result.value)
         DebugLog::addSecret(*result.value);
     co_return result;
@@ -82,6 +108,11 @@ bool SecureKeyStorage::isUsableApiKey(QStringView key)
 
 QCoro::Task<KeyringWrite> SecureKeyStorage::saveApiKey(QString key)
 {
+    return saveKey(AiProvider::Gemini, std::move(key));
+}
+
+QCoro::Task<KeyringWrite> SecureKeyStorage::saveKey(AiProvider provider, QString key)
+{
     DebugLog::addSecret(key);
     if (!isUsableApiKey(key))
         co_return KeyringWrite{
@@ -90,7 +121,7 @@ QCoro::Task<KeyringWrite> SecureKeyStorage::saveApiKey(QString key)
                 "This key contains characters an API key cannot have (line breaks, other control "
                 "characters, emoji or the like). Paste the key again."),
             false};
-    co_return co_await write(QLatin1String(apiKeyEntry), key);
+    co_return co_await write(QLatin1String(keyEntry(provider)), key);
 }
 
 QString SecureKeyStorage::maskKey(const std::optional<QString> &key)
@@ -102,9 +133,19 @@ QString SecureKeyStorage::maskKey(const std::optional<QString> &key)
     return stars;
 }
 
+QCoro::Task<KeyringWrite> SecureKeyStorage::removeKey(AiProvider provider)
+{
+    return remove(QLatin1String(keyEntry(provider)));
+}
+
 QCoro::Task<KeyringResult<QString>> SecureKeyStorage::getMaskedKey()
 {
-    const auto key = co_await getApiKey();
+    return getMaskedKey(AiProvider::Gemini);
+}
+
+QCoro::Task<KeyringResult<QString>> SecureKeyStorage::getMaskedKey(AiProvider provider)
+{
+    const auto key = co_await getKey(provider);
     co_return KeyringResult<QString>{maskKey(key.value), key.error};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ai_provider.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <optional>
@@ -39,13 +41,22 @@ class SecureKeyStorage
 public:
     static constexpr const char *serviceName = "Pawlet";
     static constexpr const char *apiKeyEntry = "gemini_api_key";
+    static constexpr const char *serverKeyEntry = "openai_compatible_api_key";
     static constexpr const char *darkModeEntry = "is_dark_mode";
     static constexpr const char *onboardingEntry = "has_completed_onboarding";
 
+    // Gemini's key, the one most callers mean.
     static QCoro::Task<KeyringResult<std::optional<QString>>> getApiKey();
     // Refuses, without touching the keyring, a key that isUsableApiKey() rejects.
     static QCoro::Task<KeyringWrite> saveApiKey(QString key);
     static QCoro::Task<KeyringResult<QString>> getMaskedKey();
+    // The same for the key of either provider.
+    static const char *keyEntry(AiProvider provider);
+    static QCoro::Task<KeyringResult<std::optional<QString>>> getKey(AiProvider provider);
+    static QCoro::Task<KeyringWrite> saveKey(AiProvider provider, QString key);
+    static QCoro::Task<KeyringResult<QString>> getMaskedKey(AiProvider provider);
+    // A local server needs no key: one that is no longer wanted is deleted, not blanked.
+    static QCoro::Task<KeyringWrite> removeKey(AiProvider provider);
     // Whether a keyring answers at all; an entry it does not have still counts.
     static QCoro::Task<bool> isUsable();
 
@@ -60,4 +71,5 @@ public:
     // Raw entry access, shared by the operations above and the settings flags.
     static QCoro::Task<KeyringResult<std::optional<QString>>> read(QString entry);
     static QCoro::Task<KeyringWrite> write(QString entry, QString value);
+    static QCoro::Task<KeyringWrite> remove(QString entry);
 };

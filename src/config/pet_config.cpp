@@ -24,6 +24,10 @@ PetConfig PetConfig::fromRow(const SqliteStatement &row)
     c.napWhenAway = row.isNull(9) || row.boolean(9);
     c.napMinutes = clampNapMinutes(row.optionalInt64(10).value_or(defaultNapMinutes));
     c.hideDuringFullScreen = row.isNull(11) || row.boolean(11);
+    c.aiProvider = AiProviders::fromStoredName(row.text(12));
+    c.geminiModel = row.text(13);
+    c.serverUrl = row.text(14);
+    c.serverModel = row.text(15);
     return c;
 }
 
@@ -39,5 +43,9 @@ void PetConfig::bindTo(SqliteStatement &s) const
         .bind(":launchOnStartup", launchOnStartup)
         .bind(":napWhenAway", napWhenAway)
         .bind(":napMinutes", qint64(napMinutes))
-        .bind(":hideDuringFullScreen", hideDuringFullScreen);
+        .bind(":hideDuringFullScreen", hideDuringFullScreen)
+        .bind(":aiProvider", AiProviders::storedName(aiProvider))
+        .bind(":geminiModel", geminiModel)
+        .bind(":serverUrl", serverUrl)
+        .bind(":serverModel", serverModel);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai_provider.h"
 #include "record_id.h"
 
 #include <QString>
@@ -23,6 +24,12 @@ struct PetConfig
     bool napWhenAway = true;
     int napMinutes = defaultNapMinutes; // kept within shortest…longestNapMinutes
     bool hideDuringFullScreen = true;
+    // Who answers the chat, and with which model; a row from before reads Gemini
+    // with its default model. An empty model means "the provider's default".
+    AiProvider aiProvider = AiProvider::Gemini;
+    QString geminiModel;
+    QString serverUrl; // the OpenAI-compatible server's base address, as the user typed it
+    QString serverModel;
 
     static constexpr int defaultNapMinutes = 5;
     static constexpr int shortestNapMinutes = 1;
@@ -35,7 +42,8 @@ struct PetConfig
     // Column order of fromRow().
     static constexpr const char *columns =
         "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
-        "hotkeyJson, hotkeyMode, launchOnStartup, napWhenAway, napMinutes, hideDuringFullScreen";
+        "hotkeyJson, hotkeyMode, launchOnStartup, napWhenAway, napMinutes, hideDuringFullScreen, "
+        "aiProvider, geminiModel, serverUrl, serverModel";
     static PetConfig fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

@@ -69,6 +69,16 @@ constexpr std::array migrations = {
     ALTER TABLE petConfigs ADD COLUMN napMinutes INTEGER;
     ALTER TABLE petConfigs ADD COLUMN hideDuringFullScreen INTEGER;
     )sql",
+    // 4: who answers the chat (Gemini or an OpenAI-compatible server) and with
+    // which model, and the reasoning a model showed before its answer.
+    R"sql(
+    ALTER TABLE petConfigs ADD COLUMN aiProvider TEXT;
+    ALTER TABLE petConfigs ADD COLUMN geminiModel TEXT;
+    ALTER TABLE petConfigs ADD COLUMN serverUrl TEXT;
+    ALTER TABLE petConfigs ADD COLUMN serverModel TEXT;
+    ALTER TABLE chatMessages ADD COLUMN thought TEXT;
+    ALTER TABLE chatMessages ADD COLUMN thoughtSeconds INTEGER;
+    )sql",
 };
 
 int fileVersion(SqliteDatabase &db)

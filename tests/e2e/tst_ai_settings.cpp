@@ -45,7 +45,7 @@ private slots:
                      .isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
         for (const QString &heading :
-             {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant (Gemini)")})
+             {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant")})
             QVERIFY2(!AtSpi::control(QStringLiteral("heading"), heading).isNull(), qPrintable(heading));
 
         click(QStringLiteral("push button"), QStringLiteral("Change API key"));

@@ -34,8 +34,8 @@ inline void remove(const QString &entry)
 
 inline void removeAll()
 {
-    for (const char *entry :
-         {SecureKeyStorage::apiKeyEntry, SecureKeyStorage::darkModeEntry, SecureKeyStorage::onboardingEntry})
+    for (const char *entry : {SecureKeyStorage::apiKeyEntry, SecureKeyStorage::serverKeyEntry,
+                              SecureKeyStorage::darkModeEntry, SecureKeyStorage::onboardingEntry})
         remove(QLatin1String(entry));
 }
 

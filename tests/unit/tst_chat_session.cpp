@@ -45,12 +45,15 @@ private:
     QMetaObject::Connection m_connection;
 };
 
-// A stream's script: texts to yield; an empty entry waits for the gate.
+// A stream's script: texts to yield; an empty entry waits for the gate, and one
+// that begins with thoughtMark is yielded, without it, as a thought.
 struct Script
 {
     QStringList steps;
     std::optional<QString> failure; // thrown as AiRequestError at the end
 };
+
+const QString thoughtMark = u"💭"_s;
 
 struct StreamLog
 {
@@ -66,14 +69,16 @@ struct FrameGuard
     ~FrameGuard() { ++log->destroyed; }
 };
 
-QCoro::AsyncGenerator<QString> scripted(Script script, Gate *gate, StreamLog *log)
+QCoro::AsyncGenerator<AnswerPiece> scripted(Script script, Gate *gate, StreamLog *log)
 {
     FrameGuard guard{log};
     for (QString step : script.steps) {
         if (step.isEmpty())
             co_await GateWait(gate);
+        else if (step.startsWith(thoughtMark))
+            co_yield AnswerPiece::thought(step.mid(thoughtMark.size()));
         else
-            co_yield step;
+            co_yield AnswerPiece(step);
     }
     ++log->finished;
     if (script.failure)
@@ -345,6 +350,58 @@ private slots:
             QTRY_VERIFY(!session->typing());
             QCOMPARE(texts(stored()), (QStringList{u"user:Count"_s, u"pet:One two three four"_s}));
         }
+    }
+
+    // A reasoning model's thought shows and is kept apart from its answer: the
+    // pet is "thinking" until the first text, and nothing of it goes back.
+    void aThoughtIsKeptApartFromTheAnswer()
+    {
+        m_script.steps = {thoughtMark + u"The user "_s, thoughtMark + u"says hi."_s, QString(), u"Hello!"_s};
+        auto session = makeSession();
+        QSignalSpy thinking(session.get(), &ChatSession::thinkingChanged);
+        QVERIFY(session->send(u"hi"_s));
+        QVERIFY(session->thinking());
+        const ChatMessage &streaming = session->messages()->messages().last();
+        QCOMPARE(streaming.thought, u"The user says hi."_s);
+        QCOMPARE(streaming.text, QString());
+        // A thought alone is stored too, so a kill keeps it.
+        QTRY_COMPARE(stored().size(), 2);
+        QCOMPARE(stored().last().thought, u"The user says hi."_s);
+
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QVERIFY(!session->thinking());
+        QCOMPARE(thinking.size(), 2);
+        const ChatMessage answer = stored().last();
+        QCOMPARE(answer.text, u"Hello!"_s);
+        QCOMPARE(answer.thought, u"The user says hi."_s);
+        QVERIFY(answer.thoughtSeconds >= 1);
+        QCOMPARE(session->messages()->messages().last(), answer);
+
+        m_script.steps = {u"Again"_s};
+        QVERIFY(session->send(u"and now?"_s));
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(m_log.histories.last()),
+                 (QStringList{u"user:hi"_s, u"assistant:Hello!"_s, u"user:and now?"_s}));
+    }
+
+    // Stopped while it only thought, the answer keeps its thought on screen and
+    // in the store, and the next request skips it (it says nothing to the model).
+    void stopWhileThinkingKeepsTheThought()
+    {
+        m_script.steps = {thoughtMark + u"Hmm"_s, QString(), u"never"_s};
+        auto session = makeSession();
+        QVERIFY(session->send(u"hi"_s));
+        QVERIFY(session->thinking());
+        session->stop();
+        QVERIFY(!session->thinking());
+        QCOMPARE(stored().size(), 2);
+        QCOMPARE(stored().last().thought, u"Hmm"_s);
+        QCOMPARE(stored().last().text, QString());
+        m_script.steps = {u"Sure"_s};
+        QVERIFY(session->send(u"again"_s));
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(m_log.histories.last()), (QStringList{u"user:hi"_s, u"user:again"_s}));
     }
 
     // A page opened after the history could not be read shows it all once a

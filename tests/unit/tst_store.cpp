@@ -171,6 +171,57 @@ private slots:
         QCOMPARE(stored.size, 180.0);
     }
 
+    void aFileFromBeforeTheProviderChoiceChatsWithGeminiAndKeepsItsMessages()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v3.db"));
+        {
+            SqliteDatabase old(path);
+            StoreSchema::migrate(old, 3);
+            old.write([&] {
+                old.exec("INSERT INTO petConfigs (id, size, napMinutes) VALUES (5, 120, 9)");
+                old.exec("INSERT INTO chatMessages (id, sender, text, timestamp) "
+                         "VALUES ('1_pet', 'pet', '*wags tail*', 1)");
+            });
+        }
+        Storage migrated(path);
+        ConfigStore configs(migrated.db());
+        PetConfig config = *configs.first();
+        QCOMPARE(config.aiProvider, AiProvider::Gemini);
+        QCOMPARE(config.geminiModel, QString());
+        QCOMPARE(config.serverUrl, QString());
+        QCOMPARE(config.napMinutes, 9);
+        const QList<ChatMessage> before = ChatStore(migrated.db()).all();
+        QCOMPARE(before.size(), 1);
+        QCOMPARE(before.first().text, QStringLiteral("*wags tail*"));
+        QCOMPARE(before.first().thought, QString());
+        QCOMPARE(before.first().thoughtSeconds, 0);
+
+        config.aiProvider = AiProvider::OpenAiCompatible;
+        config.serverUrl = QStringLiteral("http://localhost:11434/v1");
+        config.serverModel = QStringLiteral("qwen3:8b");
+        config.geminiModel = QStringLiteral("gemini-2.5-pro");
+        configs.put(config);
+        QCOMPARE(*configs.first(), config);
+
+        ChatMessage answer;
+        answer.id = QStringLiteral("2_pet");
+        answer.sender = QStringLiteral("pet");
+        answer.text = QStringLiteral("Hello");
+        answer.thought = QStringLiteral("The user greets me.");
+        answer.thoughtSeconds = 3;
+        ChatStore(migrated.db()).put(answer);
+        QCOMPARE(ChatStore(migrated.db()).all().last(), answer);
+    }
+
+    void anUnknownProviderNameReadsAsGemini()
+    {
+        TempStore temp;
+        Storage storage(temp.path());
+        storage.db().write([&] { storage.db().exec("INSERT INTO petConfigs (id, aiProvider) VALUES (1, 'claude')"); });
+        QCOMPARE(ConfigStore(storage.db()).first()->aiProvider, AiProvider::Gemini);
+    }
+
     void aStoredNapTimeOutsideItsRangeReadsAsTheNearestAllowed_data()
     {
         QTest::addColumn<qint64>("stored");

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Pawlet.Common
 import Pawlet.Assistant
 
-// The API key block: masked key with Change/Cancel, the entry row, the
-// connection test and its verdict, and where the key is kept.
+// The AI block: the provider, a server's address, the model, the masked key
+// with Change/Cancel (and Remove for a server's optional key), the entry row,
+// the connection test and its verdict, and where the key is kept.
 Column {
     id: section
 
@@ -20,6 +21,91 @@ Column {
         // Opening the entry row puts the cursor in it, ready for a paste.
         onEditingStarted: keyField.forceActiveFocus()
         onSnackBar: message => section.snackBar(message)
+    }
+
+    SettingsRow {
+        title: qsTr("Provider")
+        PawletComboBox {
+            width: 210
+            // In the order of AiSettingsSectionState::providerIndex.
+            model: [qsTr("Gemini"), qsTr("OpenAI-compatible server")]
+            currentIndex: ai.providerIndex
+            Accessible.name: qsTr("Provider")
+            onActivated: index => ai.setProvider(index)
+        }
+    }
+
+    Column {
+        visible: !ai.gemini
+        width: parent.width
+        spacing: 4
+        bottomPadding: 8
+        PawletTextField {
+            id: serverField
+            width: parent.width
+            label: qsTr("Server address")
+            placeholderText: ai.placeholderUrl
+            text: ai.serverUrl
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+            onEditingFinished: ai.setServerUrl(text)
+        }
+        Text {
+            visible: ai.serverUrlInvalid || ai.unencrypted
+            width: parent.width
+            text: ai.serverUrlInvalid
+                  ? qsTr("This is not an http:// or https:// address.")
+                  : qsTr("⚠ Plain http:// to another computer: the conversation travels unencrypted, and no API key is sent.")
+            wrapMode: Text.Wrap
+            font.family: section.theme.bodyFamily
+            font.pixelSize: section.theme.footnoteSize
+            color: ai.serverUrlInvalid ? section.theme.error : section.theme.footnote
+            Accessible.name: text
+        }
+    }
+
+    Row {
+        width: parent.width
+        spacing: 8
+        bottomPadding: 4
+        PawletComboBox {
+            id: modelBox
+            width: parent.width - refreshButton.width - parent.spacing
+            editable: true
+            model: ai.models
+            currentIndex: ai.models.indexOf(ai.model)
+            Accessible.name: qsTr("Model")
+            onActivated: index => ai.chooseModel(ai.models[index])
+            onAccepted: ai.chooseModel(editText)
+            // Typed and left without Enter still counts.
+            onActiveFocusChanged: if (!activeFocus && editText !== ai.model) ai.chooseModel(editText)
+        }
+        PawletIconButton {
+            id: refreshButton
+            anchors.verticalCenter: modelBox.verticalCenter
+            iconName: "restore"
+            iconSize: 18
+            iconColor: section.theme.outlinedButtonForeground
+            enabled: !ai.refreshing
+            accessibleName: qsTr("Refresh models")
+            onClicked: ai.refreshModels()
+            PawletToolTip {
+                visible: refreshButton.hovered
+                text: refreshButton.accessibleName
+            }
+        }
+    }
+
+    Text {
+        visible: ai.refreshing || ai.modelsError.length > 0
+        width: parent.width
+        bottomPadding: 4
+        text: ai.refreshing ? qsTr("Asking for the models…") : qsTr("Could not list the models: %1").arg(ai.modelsError)
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: section.theme.bodyFamily
+        font.pixelSize: section.theme.captionSize
+        color: ai.refreshing ? section.theme.footnote : section.theme.error
+        Accessible.name: text
     }
 
     Item {
@@ -38,11 +124,11 @@ Column {
             id: keyTexts
             anchors.left: keyIcon.right
             anchors.leftMargin: 12
-            anchors.right: changeButton.left
+            anchors.right: removeButton.visible ? removeButton.left : changeButton.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             Text {
-                text: qsTr("API Key")
+                text: ai.gemini ? qsTr("API Key") : qsTr("API Key (optional)")
                 font.family: section.theme.bodyFamily
                 font.pixelSize: section.theme.bodyLargeSize
                 font.bold: true
@@ -58,6 +144,15 @@ Column {
                 color: ai.keySet ? section.theme.success : section.theme.error
                 Accessible.name: text
             }
+        }
+        PawletTextButton {
+            id: removeButton
+            visible: !ai.gemini && ai.keySet && !ai.editing
+            anchors.right: changeButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Remove")
+            Accessible.name: qsTr("Remove API key")
+            onClicked: ai.removeKey()
         }
         PawletTextButton {
             id: changeButton
@@ -77,8 +172,8 @@ Column {
         PawletTextField {
             id: keyField
             width: parent.width - saveButton.width - parent.spacing
-            label: qsTr("Paste Gemini API key")
-            placeholderText: "AIza..."
+            label: ai.gemini ? qsTr("Paste Gemini API key") : qsTr("Paste the server's API key")
+            placeholderText: ai.gemini ? "AIza..." : "sk-..."
             echoMode: TextInput.Password
             passwordCharacter: "•"
             inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase

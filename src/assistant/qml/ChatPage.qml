@@ -138,7 +138,9 @@ Rectangle {
                 Accessible.name: qsTr("Scroll the conversation")
             }
             delegate: MessageBubble {
+                required property int index
                 width: ListView.view.width
+                thinking: ChatSession.thinking && index === ListView.view.count - 1
             }
 
             // The end of the conversation follows a growing answer.
@@ -170,6 +172,7 @@ Rectangle {
         anchors.bottom: preview.top
         width: parent.width
         typing: ChatSession.typing
+        thinking: ChatSession.thinking
     }
 
     AttachmentPreview {

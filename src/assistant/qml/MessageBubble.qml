@@ -12,6 +12,10 @@ Item {
     required property string text
     required property url image
     required property bool isError
+    required property string thought
+    required property int thoughtSeconds
+    // This is the answer still streaming, and so far it is only thought.
+    property bool thinking: false
 
     readonly property var theme: ThemeProvider.theme
     readonly property int avatarSize: 28
@@ -72,6 +76,14 @@ Item {
                 layer.enabled: false
                 Accessible.name: qsTr("Attached screenshot")
                 Accessible.role: Accessible.Graphic
+            }
+
+            ThoughtFold {
+                visible: bubble.thought.length > 0
+                thought: bubble.thought
+                seconds: bubble.thoughtSeconds
+                thinking: bubble.thinking
+                maxWidth: bubble.contentWidth
             }
 
             Rectangle {

@@ -7,6 +7,8 @@ Item {
     id: indicator
 
     property bool typing: false
+    // A reasoning model is thinking before it answers.
+    property bool thinking: false
     readonly property var theme: ThemeProvider.theme
 
     height: typing ? 28 : 0
@@ -17,7 +19,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: indicator.theme.spacingTiny
         Text {
-            text: qsTr("🐾 Pet is typing")
+            text: indicator.thinking ? qsTr("🐾 Pet is thinking") : qsTr("🐾 Pet is typing")
             font.family: indicator.theme.bodyFamily
             font.pixelSize: indicator.theme.captionSize
             color: indicator.theme.hint

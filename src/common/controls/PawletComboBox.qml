@@ -49,13 +49,21 @@ T.ComboBox {
         color: control.theme.fieldLabel
     }
 
-    contentItem: Text {
-        text: control.displayText
-        textFormat: Text.PlainText
+    // A field, so an editable list takes typed text too (a model name that is not
+    // listed); a list that is not editable shows its choice in it, read-only.
+    contentItem: T.TextField {
+        text: control.editable ? control.editText : control.displayText
+        enabled: control.editable
+        autoScroll: control.editable
+        readOnly: control.down
+        selectByMouse: true
         font: control.font
         color: control.theme.bodyLargeColor
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+        selectionColor: Qt.alpha(control.theme.primary, 0.4)
+        selectedTextColor: color
+        verticalAlignment: TextInput.AlignVCenter
+        inputMethodHints: control.inputMethodHints
+        Accessible.name: control.Accessible.name
     }
 
     background: Rectangle {

@@ -91,7 +91,7 @@ Rectangle {
             BlockDivider {}
 
             SectionHeader {
-                title: qsTr("🤖 AI Assistant (Gemini)")
+                title: qsTr("🤖 AI Assistant")
                 subtitle: qsTr("Your key is stored securely — never logged or exposed")
             }
             Column {

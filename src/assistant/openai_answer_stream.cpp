@@ -1,0 +1,94 @@
+#include "openai_answer_stream.h"
+
+#include "ai_error_text.h"
+#include "openai_refusal.h"
+#include "openai_stream_parser.h"
+
+namespace {
+
+// What the events said so far, and what they add to the answer.
+class AnswerProgress
+{
+public:
+    // The pieces one event adds, thought first; sets the failure or the end it tells.
+    QList<AnswerPiece> take(OpenAiStreamEvent &event)
+    {
+        QList<AnswerPiece> pieces;
+        switch (event.kind) {
+        case OpenAiStreamEvent::Kind::TooLarge:
+            failure = AiErrorText::eventTooLarge();
+            ended = true;
+            break;
+        case OpenAiStreamEvent::Kind::Error:
+            failure = AiErrorText::serverError(event.errorMessage);
+            ended = true;
+            break;
+        case OpenAiStreamEvent::Kind::Done:
+            ended = true;
+            break;
+        case OpenAiStreamEvent::Kind::Piece:
+            if (!event.finishReason.isEmpty())
+                finishReason = event.finishReason;
+            if (!event.thought.isEmpty())
+                pieces.append(AnswerPiece::thought(std::move(event.thought)));
+            if (!event.text.isEmpty()) {
+                hadText = true;
+                pieces.append(AnswerPiece(std::move(event.text)));
+            }
+            break;
+        }
+        return pieces;
+    }
+
+    bool ended = false;
+    bool hadText = false;
+    QString finishReason;
+    std::optional<QString> failure;
+};
+
+} // namespace
+
+QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange> exchange, QString model,
+                                                    bool sentKey)
+{
+    OpenAiStreamParser parser;
+    AnswerProgress progress;
+    try {
+        while (!progress.ended) {
+            co_await exchange->activity();
+            if (const auto status = exchange->status(); status && !HttpExchange::isSuccessStatus(*status)) {
+                while (exchange->gatherBody())
+                    co_await exchange->activity();
+                progress.failure = OpenAiRefusal::errorText(exchange->outcome(), model, sentKey);
+                break;
+            }
+            parser.append(exchange->takeReceived());
+            while (!progress.ended) {
+                auto event = parser.next();
+                if (!event)
+                    break;
+                for (AnswerPiece &piece : progress.take(*event))
+                    co_yield std::move(piece);
+            }
+            if (progress.ended || !exchange->isFinished())
+                continue;
+            if (const HttpOutcome outcome = exchange->outcome(); outcome.kind != HttpOutcome::Kind::Success) {
+                progress.failure = OpenAiRefusal::errorText(outcome, model, sentKey);
+                break;
+            }
+            // The body ended without [DONE], which many servers never send: what it held is the answer.
+            OpenAiStreamEvent last = parser.finish();
+            for (AnswerPiece &piece : progress.take(last))
+                co_yield std::move(piece);
+            if (!parser.sawEvent() && !progress.failure)
+                progress.failure = AiErrorText::notAnEventStream();
+            break;
+        }
+    } catch (const std::exception &) {
+        progress.failure = AiErrorText::somethingWentWrong();
+    }
+    if (!progress.failure && !progress.hadText)
+        progress.failure = AiErrorText::noAnswer(progress.finishReason, QString());
+    if (progress.failure)
+        co_yield AnswerPiece(std::move(*progress.failure));
+}

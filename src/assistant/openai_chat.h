@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ai_request.h"
+#include "answer_piece.h"
+
+#include <QCoroAsyncGenerator>
+#include <QString>
+
+// Pawlet's chat with an OpenAI-compatible server (Ollama, llama.cpp's
+// llama-server, LM Studio, vLLM, OpenRouter, OpenAI…).
+class OpenAiChat
+{
+public:
+    // As GeminiChat::streamChat, with the persona as the system message, and
+    // the model's reasoning handed over as thought pieces. The key is optional
+    // (local servers need none) and travels only where it may
+    // (OpenAiEndpoint::mayCarryKey); an address, model or key that cannot be
+    // used is the only piece, with no request made.
+    static QCoro::AsyncGenerator<AnswerPiece> streamChat(QList<AiHistoryEntry> history, QString imagePath,
+                                                         AiStreamOptions options, QString serverUrl,
+                                                         QString model);
+};
