@@ -2,6 +2,7 @@
 set(ai_fake_server support/ai_test_helpers.h support/keyring.h)
 pawlet_test(tst_sse_parser LABEL unit SOURCES unit/tst_sse_parser.cpp LINKS pawlet_assistant)
 pawlet_test(tst_sse_event_json LABEL unit SOURCES unit/tst_sse_event_json.cpp LINKS pawlet_assistant)
+pawlet_test(tst_fake_openai_server LABEL unit SOURCES unit/tst_fake_openai_server.cpp LINKS pawlet_fake_openai)
 pawlet_test(tst_connection_test LABEL integration SOURCES integration/tst_connection_test.cpp ${ai_fake_server}
     LINKS pawlet_assistant pawlet_fake_gemini)
 pawlet_test(tst_api_service LABEL integration SOURCES integration/tst_api_service.cpp ${ai_fake_server}
