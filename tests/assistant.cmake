@@ -37,3 +37,7 @@ pawlet_test(tst_answer_document LABEL unit SOURCES unit/tst_answer_document.cpp 
 pawlet_test(tst_answer_block LABEL unit SOURCES unit/tst_answer_block.cpp LINKS pawlet_assistant)
 # OpenAI-compatible servers: addresses, where a key may go, the body, refusals and model lists.
 pawlet_test(tst_openai_request LABEL unit SOURCES unit/tst_openai_request.cpp LINKS pawlet_assistant)
+pawlet_test(tst_openai_chat LABEL integration SOURCES integration/tst_openai_chat.cpp ${ai_fake_server} support/temp_store.h
+    LINKS pawlet_assistant pawlet_fake_gemini pawlet_fake_openai)
+pawlet_test(tst_local_model LABEL e2e SOURCES e2e/tst_local_model.cpp support/pawlet_process.h
+    LINKS pawlet_assistant pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)

@@ -168,27 +168,28 @@ void AiSettingsSectionState::saveKey(const QString &text)
     const QString key = text.trimmed();
     if (key.isEmpty())
         return;
-    QCoro::connect(SecureKeyStorage::saveKey(m_setup.provider, key), this, [this](const KeyringWrite &written) {
-        if (written.failed()) {
-            // The typed key stays in the field and the row stays open, so nothing is lost.
-            if (written.keyringUnusable && !m_keyringMissing) {
-                m_keyringMissing = true;
-                emit changed();
-            }
-            emit snackBar(written.error);
-            return;
-        }
-        m_editing = false;
-        m_keyringMissing = false;
-        emit keySaved();
-        emit changed();
-        QCoro::connect(SecureKeyStorage::getMaskedKey(m_setup.provider), this,
-                       [this](const KeyringResult<QString> &masked) {
-                           m_maskedKey = masked.value;
-                           emit changed();
-                           emit snackBar(tr("API key saved securely ✓"));
-                       });
-    });
+    QCoro::connect(SecureKeyStorage::saveKey(m_setup.provider, key), this,
+                   [this](const KeyringWrite &written) {
+                       if (written.failed()) {
+                           // The typed key stays in the field and the row stays open, so nothing is lost.
+                           if (written.keyringUnusable && !m_keyringMissing) {
+                               m_keyringMissing = true;
+                               emit changed();
+                           }
+                           emit snackBar(written.error);
+                           return;
+                       }
+                       m_editing = false;
+                       m_keyringMissing = false;
+                       emit keySaved();
+                       emit changed();
+                       QCoro::connect(SecureKeyStorage::getMaskedKey(m_setup.provider), this,
+                                      [this](const KeyringResult<QString> &masked) {
+                                          m_maskedKey = masked.value;
+                                          emit changed();
+                                          emit snackBar(tr("API key saved securely ✓"));
+                                      });
+                   });
 }
 
 void AiSettingsSectionState::removeKey()

@@ -3,6 +3,7 @@
 #include "ai_request.h"
 #include "config_store.h"
 #include "gemini_endpoint.h"
+#include "storage.h"
 #include "store_error.h"
 
 AiSetup AiSetup::of(const PetConfig &config)
@@ -13,6 +14,9 @@ AiSetup AiSetup::of(const PetConfig &config)
 
 AiSetup AiSetup::chosen()
 {
+    // A process without a store (a tool, a test of the clients alone) chats with the defaults.
+    if (!Storage::isOpen())
+        return {};
     try {
         return of(ConfigStore().get());
     } catch (const StoreError &error) {

@@ -28,7 +28,8 @@ struct ChatMessage
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return storeId; }
     static constexpr const char *table = "chatMessages";
-    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath, thought, thoughtSeconds";
+    static constexpr const char *columns =
+        "storeId, id, sender, text, timestamp, attachedImagePath, thought, thoughtSeconds";
     static ChatMessage fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

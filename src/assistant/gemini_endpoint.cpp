@@ -85,6 +85,7 @@ QNetworkRequest GeminiEndpoint::modelsRequest(const QString &apiKey, const QStri
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("pageSize"), QStringLiteral("1000"));
     if (!pageToken.isEmpty())
-        query.addQueryItem(QStringLiteral("pageToken"), QString::fromLatin1(QUrl::toPercentEncoding(pageToken)));
+        query.addQueryItem(QStringLiteral("pageToken"),
+                           QString::fromLatin1(QUrl::toPercentEncoding(pageToken)));
     return keyedRequest(QStringLiteral("/v1beta/models"), query.toString(QUrl::FullyEncoded), apiKey);
 }

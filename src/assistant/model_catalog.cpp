@@ -64,7 +64,8 @@ QCoro::Task<ModelListing> geminiList(std::chrono::milliseconds timeout)
     listing.sentKey = true;
     QString pageToken;
     for (int page = 0; page < mostGeminiPages; ++page) {
-        const HttpOutcome outcome = co_await fetch(GeminiEndpoint::modelsRequest(*key.value, pageToken), timeout);
+        const HttpOutcome outcome =
+            co_await fetch(GeminiEndpoint::modelsRequest(*key.value, pageToken), timeout);
         if (outcome.kind != HttpOutcome::Kind::Success) {
             listing.error = withoutErrorMark(AiErrorText::forOutcome(outcome));
             listing.refusal = outcome;
@@ -87,8 +88,9 @@ QCoro::Task<ModelListing> serverList(QString serverUrl, std::chrono::millisecond
 {
     const QUrl base = OpenAiEndpoint::baseUrl(serverUrl);
     if (base.isEmpty())
-        co_return failedWith(serverUrl.trimmed().isEmpty() ? AiErrorText::noServerAddress()
-                                                           : AiErrorText::badServerAddress(serverUrl.trimmed()));
+        co_return failedWith(serverUrl.trimmed().isEmpty()
+                                 ? AiErrorText::noServerAddress()
+                                 : AiErrorText::badServerAddress(serverUrl.trimmed()));
     auto key = co_await SecureKeyStorage::getKey(AiProvider::OpenAiCompatible);
     if (key.failed())
         co_return failedWith(key.error);

@@ -15,6 +15,7 @@ namespace OpenAiBody {
 // many local models' chat templates refuse two user turns in a row. With `png`,
 // the last message's content becomes a text part and an image_url part holding
 // a data: address, which vision models read.
-QByteArray chat(const QString &model, const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png);
+QByteArray chat(const QString &model, const QList<AiHistoryEntry> &history,
+                const std::optional<QByteArray> &png);
 
 } // namespace OpenAiBody

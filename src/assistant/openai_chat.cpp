@@ -12,8 +12,9 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
 {
     const QUrl base = OpenAiEndpoint::baseUrl(serverUrl);
     if (base.isEmpty()) {
-        co_yield AnswerPiece(serverUrl.trimmed().isEmpty() ? AiErrorText::noServerAddress()
-                                                           : AiErrorText::badServerAddress(serverUrl.trimmed()));
+        co_yield AnswerPiece(serverUrl.trimmed().isEmpty()
+                                 ? AiErrorText::noServerAddress()
+                                 : AiErrorText::badServerAddress(serverUrl.trimmed()));
         co_return;
     }
     model = model.trimmed();
@@ -37,7 +38,8 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
     std::optional<QByteArray> screenshot;
     if (!imagePath.isEmpty())
         screenshot = readScreenshot(imagePath);
-    const auto timeout = OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
+    const auto timeout =
+        OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
     auto exchange = std::make_unique<HttpExchange>(OpenAiEndpoint::chatRequest(base, key.value),
                                                    OpenAiBody::chat(model, history, screenshot), timeout);
     QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.value.has_value()))

@@ -63,7 +63,8 @@ bool OpenAiEndpoint::isUnencrypted(const QUrl &base)
 
 bool OpenAiEndpoint::mayCarryKey(const QUrl &base)
 {
-    return base.scheme() == QLatin1String("https") || (base.scheme() == QLatin1String("http") && isLoopback(base));
+    return base.scheme() == QLatin1String("https") ||
+           (base.scheme() == QLatin1String("http") && isLoopback(base));
 }
 
 QNetworkRequest OpenAiEndpoint::chatRequest(const QUrl &base, const std::optional<QString> &key)

@@ -22,8 +22,8 @@ QString OpenAiRefusal::messageOf(QByteArrayView body)
 {
     const QJsonObject root = QJsonDocument::fromJson(body.toByteArray()).object();
     const QJsonValue error = root.value(QLatin1String("error"));
-    QString message = error.isObject() ? stringOf(error.toObject().value(QLatin1String("message")))
-                                       : stringOf(error);
+    QString message =
+        error.isObject() ? stringOf(error.toObject().value(QLatin1String("message"))) : stringOf(error);
     if (message.isEmpty())
         message = stringOf(root.value(QLatin1String("message")));
     if (message.isEmpty())
@@ -42,7 +42,8 @@ bool OpenAiRefusal::saysModelMissing(QByteArrayView body)
         return true;
     const QString message = messageOf(body).toLower();
     return message.contains(QLatin1String("model")) &&
-           (message.contains(QLatin1String("not found")) || message.contains(QLatin1String("does not exist")) ||
+           (message.contains(QLatin1String("not found")) ||
+            message.contains(QLatin1String("does not exist")) ||
             message.contains(QLatin1String("not available")) || message.contains(QLatin1String("no such")));
 }
 

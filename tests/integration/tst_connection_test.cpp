@@ -2,6 +2,9 @@
 // Gemini API, with the key in the test session's real keyring.
 #include "ai_connection_test.h"
 #include "ai_test_helpers.h"
+#include "config_store.h"
+#include "model_catalog.h"
+#include "temp_store.h"
 
 #include <QtTest>
 
@@ -94,6 +97,57 @@ private slots:
         QCOMPARE(request.header("x-goog-api-key"), AiTest::apiKey.toUtf8());
         QCOMPARE(request.header("content-type"), QByteArray("application/json"));
         QCOMPARE(request.body, QByteArray(R"({"contents":[{"role":"user","parts":[{"text":"Hi"}]}]})"));
+    }
+
+    // A chosen model is the one tested, and one the service lacks says so by name.
+    void theChosenModelIsTheOneTested()
+    {
+        OpenTempStore store;
+        ConfigStore configs;
+        PetConfig config = configs.get();
+        config.geminiModel = u"gemini-2.5-pro"_s;
+        configs.put(config);
+        m_server->setReply({200, "OK", "application/json", false, {FakeGeminiServer::send("{}")}});
+        QCOMPARE(run(), u"✓ Connected to gemini-2.5-pro successfully!"_s);
+        QCOMPARE(m_server->requests().last().requestLine,
+                 QByteArray("POST /v1beta/models/gemini-2.5-pro:generateContent HTTP/1.1"));
+        m_server->setReply({404, "Not Found", "application/json", false, {FakeGeminiServer::send("{}")}});
+        QCOMPARE(run(), u"✗ The model \"gemini-2.5-pro\" is not available on this server"_s);
+        // A name typed by hand never reaches another path or the query.
+        config.geminiModel = u"../files?x"_s;
+        configs.put(config);
+        const qsizetype before = m_server->requests().size();
+        QCOMPARE(run(), u"✗ The model \"../files?x\" is not available on this server"_s);
+        QCOMPARE(m_server->requests().size(), before);
+    }
+
+    // The Model list: every page, only the models that stream a chat.
+    void geminisModelList()
+    {
+        auto page = [](const QByteArray &json) {
+            return FakeGeminiServer::Reply{
+                200, "OK", "application/json", false, {FakeGeminiServer::send(json)}};
+        };
+        m_server->queueReply(
+            page(R"({"models":[{"name":"models/gemini-2.5-pro","supportedGenerationMethods":)"
+                 R"(["generateContent","streamGenerateContent"]},{"name":"models/embedding-001",)"
+                 R"("supportedGenerationMethods":["embedContent"]}],"nextPageToken":"p/2+"})"));
+        m_server->queueReply(
+            page(R"({"models":[{"name":"models/gemini-2.5-flash","supportedGenerationMethods":)"
+                 R"(["streamGenerateContent"]}]})"));
+        const ModelListing listing = QCoro::waitFor(ModelCatalog::list(AiSetup{}));
+        QVERIFY2(!listing.failed(), qPrintable(listing.error));
+        QCOMPARE(listing.models, (QStringList{u"gemini-2.5-flash"_s, u"gemini-2.5-pro"_s}));
+        QCOMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests()[0].requestLine,
+                 QByteArray("GET /v1beta/models?pageSize=1000 HTTP/1.1"));
+        QCOMPARE(m_server->requests()[1].requestLine,
+                 QByteArray("GET /v1beta/models?pageSize=1000&pageToken=p%2F2%2B HTTP/1.1"));
+        QCOMPARE(m_server->requests()[1].header("x-goog-api-key"), AiTest::apiKey.toUtf8());
+
+        m_server->queueReply({403, "Forbidden", "application/json", false, {FakeGeminiServer::send("{}")}});
+        QCOMPARE(QCoro::waitFor(ModelCatalog::list(AiSetup{})).error,
+                 u"Invalid API key. Please check your key in Settings."_s);
     }
 
     void noKeyNoRequest_data() { AiTest::addMissingKeyRows(); }

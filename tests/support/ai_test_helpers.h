@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_piece.h"
 #include "fake_gemini_server.h"
 #include "gemini_chat.h"
 #include "keyring.h"
@@ -127,15 +128,28 @@ struct Collected
     std::optional<QString> failure;
 };
 
+// A thought piece is written with this mark before it.
+inline const QString thoughtMark = QStringLiteral("💭");
+
+inline QString described(const QString &piece)
+{
+    return piece;
+}
+
+inline QString described(const AnswerPiece &piece)
+{
+    return piece.isThought() ? thoughtMark + piece.text : piece.text;
+}
+
 // The failure is caught inside the coroutine: one escaping to QCoro::waitFor
 // would leave its event loop running for ever.
-inline QCoro::Task<Collected> collectTask(QCoro::AsyncGenerator<QString> pieces)
+template<class Piece> QCoro::Task<Collected> collectTask(QCoro::AsyncGenerator<Piece> pieces)
 {
     Collected collected;
     try {
-        QCORO_FOREACH(const QString &piece, pieces)
+        QCORO_FOREACH(const Piece &piece, pieces)
         {
-            collected.pieces.append(piece);
+            collected.pieces.append(described(piece));
         }
     } catch (const AiRequestError &error) {
         collected.failure = error.message();
@@ -143,7 +157,7 @@ inline QCoro::Task<Collected> collectTask(QCoro::AsyncGenerator<QString> pieces)
     co_return collected;
 }
 
-inline Collected collect(QCoro::AsyncGenerator<QString> pieces)
+template<class Piece> Collected collect(QCoro::AsyncGenerator<Piece> pieces)
 {
     return QCoro::waitFor(collectTask(std::move(pieces)));
 }

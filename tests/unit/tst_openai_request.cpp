@@ -15,207 +15,212 @@
 
 using namespace Qt::StringLiterals;
 
-class TestOpenAiRequest : public QObject
+class TestOpenAiRequest
+    : public QObject{Q_OBJECT
+
+                     private slots : void typedAddresses_data(){QTest::addColumn<QString>("typed");
+QTest::addColumn<QString>("base"); // empty: refused
+
+QTest::newRow("ollama") << u"http://localhost:11434/v1"_s << u"http://localhost:11434/v1"_s;
+QTest::newRow("trailing slashes and spaces")
+    << u"  http://localhost:11434/v1// "_s << u"http://localhost:11434/v1"_s;
+QTest::newRow("no scheme means http") << u"127.0.0.1:8080/v1"_s << u"http://127.0.0.1:8080/v1"_s;
+QTest::newRow("scheme in capitals") << u"HTTPS://openrouter.ai/api/v1"_s << u"https://openrouter.ai/api/v1"_s;
+QTest::newRow("ipv6 loopback") << u"http://[::1]:1234/v1"_s << u"http://[::1]:1234/v1"_s;
+QTest::newRow("empty") << u"   "_s << QString();
+QTest::newRow("another scheme") << u"ftp://example.com/v1"_s << QString();
+QTest::newRow("file") << u"file:///etc/passwd"_s << QString();
+QTest::newRow("no host") << u"http:///v1"_s << QString();
+// Would be sent with every request and kept in logs.
+QTest::newRow("password") << u"https://me:secret@example.com/v1"_s << QString();
+QTest::newRow("query") << u"https://example.com/v1?key=abc"_s << QString();
+QTest::newRow("fragment") << u"https://example.com/v1#x"_s << QString();
+QTest::newRow("space inside") << u"http://local host/v1"_s << QString();
+}
+
+void typedAddresses()
 {
-    Q_OBJECT
+    QFETCH(QString, typed);
+    QFETCH(QString, base);
+    QCOMPARE(OpenAiEndpoint::baseUrl(typed).toString(), base);
+}
 
-private slots:
-    void typedAddresses_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("base"); // empty: refused
+void aKeyTravelsOnlyEncryptedOrToThisComputer_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("mayCarryKey");
+    QTest::addColumn<bool>("unencrypted");
 
-        QTest::newRow("ollama") << u"http://localhost:11434/v1"_s << u"http://localhost:11434/v1"_s;
-        QTest::newRow("trailing slashes and spaces")
-            << u"  http://localhost:11434/v1// "_s << u"http://localhost:11434/v1"_s;
-        QTest::newRow("no scheme means http") << u"127.0.0.1:8080/v1"_s << u"http://127.0.0.1:8080/v1"_s;
-        QTest::newRow("scheme in capitals") << u"HTTPS://openrouter.ai/api/v1"_s << u"https://openrouter.ai/api/v1"_s;
-        QTest::newRow("ipv6 loopback") << u"http://[::1]:1234/v1"_s << u"http://[::1]:1234/v1"_s;
-        QTest::newRow("empty") << u"   "_s << QString();
-        QTest::newRow("another scheme") << u"ftp://example.com/v1"_s << QString();
-        QTest::newRow("file") << u"file:///etc/passwd"_s << QString();
-        QTest::newRow("no host") << u"http:///v1"_s << QString();
-        // Would be sent with every request and kept in logs.
-        QTest::newRow("password") << u"https://me:secret@example.com/v1"_s << QString();
-        QTest::newRow("query") << u"https://example.com/v1?key=abc"_s << QString();
-        QTest::newRow("fragment") << u"https://example.com/v1#x"_s << QString();
-        QTest::newRow("space inside") << u"http://local host/v1"_s << QString();
-    }
+    QTest::newRow("https elsewhere") << u"https://api.openai.com/v1"_s << true << false;
+    QTest::newRow("http localhost") << u"http://localhost:11434/v1"_s << true << false;
+    QTest::newRow("http LOCALHOST") << u"http://LOCALHOST:11434/v1"_s << true << false;
+    QTest::newRow("http 127.0.0.1") << u"http://127.0.0.1:8080/v1"_s << true << false;
+    QTest::newRow("http 127.8.9.10") << u"http://127.8.9.10/v1"_s << true << false;
+    QTest::newRow("http ::1") << u"http://[::1]:8080/v1"_s << true << false;
+    QTest::newRow("http on the LAN") << u"http://192.168.1.20:11434/v1"_s << false << true;
+    QTest::newRow("http by name") << u"http://gpu-box.lan:8000/v1"_s << false << true;
+    // Only the name itself is sure to stay on this computer.
+    QTest::newRow("http sub.localhost") << u"http://evil.localhost/v1"_s << false << true;
+    QTest::newRow("http 128.0.0.1") << u"http://128.0.0.1/v1"_s << false << true;
+}
 
-    void typedAddresses()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, base);
-        QCOMPARE(OpenAiEndpoint::baseUrl(typed).toString(), base);
-    }
+void aKeyTravelsOnlyEncryptedOrToThisComputer()
+{
+    QFETCH(QString, base);
+    QFETCH(bool, mayCarryKey);
+    QFETCH(bool, unencrypted);
+    const QUrl url = OpenAiEndpoint::baseUrl(base);
+    QVERIFY(!url.isEmpty());
+    QCOMPARE(OpenAiEndpoint::mayCarryKey(url), mayCarryKey);
+    QCOMPARE(OpenAiEndpoint::isUnencrypted(url), unencrypted);
+}
 
-    void aKeyTravelsOnlyEncryptedOrToThisComputer_data()
-    {
-        QTest::addColumn<QString>("base");
-        QTest::addColumn<bool>("mayCarryKey");
-        QTest::addColumn<bool>("unencrypted");
+void requestsCarryTheKeyOnlyAsABearerToken()
+{
+    const QUrl base = OpenAiEndpoint::baseUrl(u"http://localhost:11434/v1"_s);
+    const QNetworkRequest chat = OpenAiEndpoint::chatRequest(base, u"sk-local"_s);
+    QCOMPARE(chat.url().toString(), u"http://localhost:11434/v1/chat/completions"_s);
+    QCOMPARE(chat.rawHeader("Authorization"), QByteArray("Bearer sk-local"));
+    QCOMPARE(chat.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+             int(QNetworkRequest::SameOriginRedirectPolicy));
+    const QNetworkRequest models = OpenAiEndpoint::modelsRequest(base, std::nullopt);
+    QCOMPARE(models.url().toString(), u"http://localhost:11434/v1/models"_s);
+    QVERIFY(!models.hasRawHeader("Authorization"));
+}
 
-        QTest::newRow("https elsewhere") << u"https://api.openai.com/v1"_s << true << false;
-        QTest::newRow("http localhost") << u"http://localhost:11434/v1"_s << true << false;
-        QTest::newRow("http LOCALHOST") << u"http://LOCALHOST:11434/v1"_s << true << false;
-        QTest::newRow("http 127.0.0.1") << u"http://127.0.0.1:8080/v1"_s << true << false;
-        QTest::newRow("http 127.8.9.10") << u"http://127.8.9.10/v1"_s << true << false;
-        QTest::newRow("http ::1") << u"http://[::1]:8080/v1"_s << true << false;
-        QTest::newRow("http on the LAN") << u"http://192.168.1.20:11434/v1"_s << false << true;
-        QTest::newRow("http by name") << u"http://gpu-box.lan:8000/v1"_s << false << true;
-        // Only the name itself is sure to stay on this computer.
-        QTest::newRow("http sub.localhost") << u"http://evil.localhost/v1"_s << false << true;
-        QTest::newRow("http 128.0.0.1") << u"http://128.0.0.1/v1"_s << false << true;
-    }
+void theChatBodyIsTheServersWireFormat()
+{
+    const QList<AiHistoryEntry> history{
+        {u"user"_s, u"Hi <b>&</b> \"there\" 🐾"_s},
+        {u"assistant"_s, u"*wags tail*"_s},
+        {u"assistant"_s, u"   "_s}, // says nothing: left out
+        {u"user"_s, u"first"_s},
+        {u"user"_s, u"second"_s}, // joined: templates refuse two user turns in a row
+    };
+    const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"));
+    QByteArray expected = R"({"model":"llama3.2:3b","stream":true,"messages":[{"role":"system","content":)";
+    expected += QJsonDocument(QJsonArray{GeminiBody::personaText})
+                    .toJson(QJsonDocument::Compact)
+                    .sliced(1)
+                    .chopped(1);
+    expected += R"(},{"role":"user","content":"Hi <b>&</b> \"there\" )" + u"🐾"_s.toUtf8() +
+                R"("},{"role":"assistant","content":"*wags tail*"},)"
+                R"({"role":"user","content":[{"type":"text","text":"first\n\nsecond"},)"
+                R"({"type":"image_url","image_url":{"url":"data:image/png;base64,UE5HIQ=="}}]}]})";
+    QCOMPARE(body, expected);
+    QVERIFY(!QJsonDocument::fromJson(body).isNull());
+}
 
-    void aKeyTravelsOnlyEncryptedOrToThisComputer()
-    {
-        QFETCH(QString, base);
-        QFETCH(bool, mayCarryKey);
-        QFETCH(bool, unencrypted);
-        const QUrl url = OpenAiEndpoint::baseUrl(base);
-        QVERIFY(!url.isEmpty());
-        QCOMPARE(OpenAiEndpoint::mayCarryKey(url), mayCarryKey);
-        QCOMPARE(OpenAiEndpoint::isUnencrypted(url), unencrypted);
-    }
+void refusalsInPawletsWords_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("sentKey");
+    QTest::addColumn<QString>("text");
 
-    void requestsCarryTheKeyOnlyAsABearerToken()
-    {
-        const QUrl base = OpenAiEndpoint::baseUrl(u"http://localhost:11434/v1"_s);
-        const QNetworkRequest chat = OpenAiEndpoint::chatRequest(base, u"sk-local"_s);
-        QCOMPARE(chat.url().toString(), u"http://localhost:11434/v1/chat/completions"_s);
-        QCOMPARE(chat.rawHeader("Authorization"), QByteArray("Bearer sk-local"));
-        QCOMPARE(chat.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
-                 int(QNetworkRequest::SameOriginRedirectPolicy));
-        const QNetworkRequest models = OpenAiEndpoint::modelsRequest(base, std::nullopt);
-        QCOMPARE(models.url().toString(), u"http://localhost:11434/v1/models"_s);
-        QVERIFY(!models.hasRawHeader("Authorization"));
-    }
-
-    void theChatBodyIsTheServersWireFormat()
-    {
-        const QList<AiHistoryEntry> history{
-            {u"user"_s, u"Hi <b>&</b> \"there\" 🐾"_s},
-            {u"assistant"_s, u"*wags tail*"_s},
-            {u"assistant"_s, u"   "_s}, // says nothing: left out
-            {u"user"_s, u"first"_s},
-            {u"user"_s, u"second"_s}, // joined: templates refuse two user turns in a row
-        };
-        const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"));
-        QByteArray expected = R"({"model":"llama3.2:3b","stream":true,"messages":[{"role":"system","content":)";
-        expected += QJsonDocument(QJsonArray{GeminiBody::personaText}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
-        expected += R"(},{"role":"user","content":"Hi <b>&</b> \"there\" )" + u"🐾"_s.toUtf8() +
-                    R"("},{"role":"assistant","content":"*wags tail*"},)"
-                    R"({"role":"user","content":[{"type":"text","text":"first\n\nsecond"},)"
-                    R"({"type":"image_url","image_url":{"url":"data:image/png;base64,UE5HIQ=="}}]}]})";
-        QCOMPARE(body, expected);
-        QVERIFY(!QJsonDocument::fromJson(body).isNull());
-    }
-
-    void refusalsInPawletsWords_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("sentKey");
-        QTest::addColumn<QString>("text");
-
-        const QString model = u"qwen3:8b"_s;
-        QTest::newRow("401 with a key") << 401 << QByteArray(R"({"error":{"message":"Incorrect API key"}})") << true
-                                        << AiErrorText::invalidApiKey();
-        QTest::newRow("401 without a key") << 401 << QByteArray() << false << AiErrorText::serverWantsKey();
-        QTest::newRow("403") << 403 << QByteArray() << true << AiErrorText::invalidApiKey();
-        QTest::newRow("429") << 429 << QByteArray(R"({"error":{"message":"slow down"}})") << true
-                             << AiErrorText::rateLimited();
-        QTest::newRow("ollama unknown model")
-            << 404 << QByteArray(R"({"error":{"message":"model \"qwen3:8b\" not found, try pulling it first"}})")
-            << false << AiErrorText::modelUnavailable(model);
-        QTest::newRow("vllm unknown model")
-            << 404 << QByteArray(R"({"object":"error","message":"The model `qwen3:8b` does not exist.","code":404})")
-            << false << AiErrorText::modelUnavailable(model);
-        QTest::newRow("openai unknown model")
-            << 404 << QByteArray(R"({"error":{"message":"The model does not exist","code":"model_not_found"}})")
-            << true << AiErrorText::modelUnavailable(model);
-        QTest::newRow("unknown model as 400")
-            << 400 << QByteArray(R"({"error":"model 'qwen3:8b' not found"})") << false
-            << AiErrorText::modelUnavailable(model);
-        QTest::newRow("404 with no chat there") << 404 << QByteArray("404 page not found") << false
-                                                << AiErrorText::noChatAtAddress();
+    const QString model = u"qwen3:8b"_s;
+    QTest::newRow("401 with a key") << 401 << QByteArray(R"({"error":{"message":"Incorrect API key"}})")
+                                    << true << AiErrorText::invalidApiKey();
+    QTest::newRow("401 without a key") << 401 << QByteArray() << false << AiErrorText::serverWantsKey();
+    QTest::newRow("403") << 403 << QByteArray() << true << AiErrorText::invalidApiKey();
+    QTest::newRow("429") << 429 << QByteArray(R"({"error":{"message":"slow down"}})") << true
+                         << AiErrorText::rateLimited();
+    QTest::newRow("ollama unknown model")
+        << 404 << QByteArray(R"({"error":{"message":"model \"qwen3:8b\" not found, try pulling it first"}})")
+        << false << AiErrorText::modelUnavailable(model);
+    QTest::newRow("vllm unknown model")
+        << 404
+        << QByteArray(R"({"object":"error","message":"The model `qwen3:8b` does not exist.","code":404})")
+        << false << AiErrorText::modelUnavailable(model);
+    QTest::newRow("openai unknown model")
+        << 404 << QByteArray(R"({"error":{"message":"The model does not exist","code":"model_not_found"}})")
+        << true << AiErrorText::modelUnavailable(model);
+    QTest::newRow("unknown model as 400") << 400 << QByteArray(R"({"error":"model 'qwen3:8b' not found"})")
+                                          << false << AiErrorText::modelUnavailable(model);
+    QTest::newRow("404 with no chat there")
+        << 404 << QByteArray("404 page not found") << false << AiErrorText::noChatAtAddress();
         QTest::newRow("500 with the server's words")
-            << 500 << QByteArray(R"({"error":{"message":"model requires more system memory (9.1 GiB)"}})") << false
+            << 500 << QByteArray(R"({"error":{"message":"model requires more system memory (9.1 GiB)"
+}
+})") << false
             << AiErrorText::serverRefused(500, u"model requires more system memory (9.1 GiB)"_s);
-        QTest::newRow("502 with an HTML page") << 502 << QByteArray("<html><body>Bad gateway</body></html>") << false
-                                               << AiErrorText::serverRefused(502, QString());
-    }
+QTest::newRow("502 with an HTML page") << 502 << QByteArray("<html><body>Bad gateway</body></html>") << false
+                                       << AiErrorText::serverRefused(502, QString());
+}
 
-    void refusalsInPawletsWords()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        QFETCH(bool, sentKey);
-        QFETCH(QString, text);
-        HttpOutcome outcome;
-        outcome.kind = HttpOutcome::Kind::BadStatus;
-        outcome.status = status;
-        outcome.body = body;
-        QCOMPARE(OpenAiRefusal::errorText(outcome, u"qwen3:8b"_s, sentKey), text);
-    }
+void refusalsInPawletsWords()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, sentKey);
+    QFETCH(QString, text);
+    HttpOutcome outcome;
+    outcome.kind = HttpOutcome::Kind::BadStatus;
+    outcome.status = status;
+    outcome.body = body;
+    QCOMPARE(OpenAiRefusal::errorText(outcome, u"qwen3:8b"_s, sentKey), text);
+}
 
-    void transferFailuresInPawletsWords()
-    {
-        HttpOutcome outcome;
-        outcome.kind = HttpOutcome::Kind::TransportError;
-        QCOMPARE(OpenAiRefusal::errorText(outcome, u"m"_s, false), AiErrorText::unreachable());
-        outcome.kind = HttpOutcome::Kind::TimedOut;
-        QCOMPARE(OpenAiRefusal::errorText(outcome, u"m"_s, false), AiErrorText::timedOut());
-    }
+void transferFailuresInPawletsWords()
+{
+    HttpOutcome outcome;
+    outcome.kind = HttpOutcome::Kind::TransportError;
+    QCOMPARE(OpenAiRefusal::errorText(outcome, u"m"_s, false), AiErrorText::unreachable());
+    outcome.kind = HttpOutcome::Kind::TimedOut;
+    QCOMPARE(OpenAiRefusal::errorText(outcome, u"m"_s, false), AiErrorText::timedOut());
+}
 
-    void aServersMessageIsBoundedPlainText()
-    {
-        const QByteArray longMessage = R"({"error":{"message":")" + QByteArray(2000, 'x') + R"("}})";
-        const QString message = OpenAiRefusal::messageOf(longMessage);
-        QVERIFY(message.size() <= 301);
-        QVERIFY(message.endsWith(u'…'));
-        QCOMPARE(OpenAiRefusal::messageOf(R"({"error":{"message":"  two\n\nlines  "}})"), u"two lines"_s);
-    }
+void aServersMessageIsBoundedPlainText()
+{
+    const QByteArray longMessage = R"({"error":{"message":")" + QByteArray(2000, 'x') + R"("}})";
+    const QString message = OpenAiRefusal::messageOf(longMessage);
+    QVERIFY(message.size() <= 301);
+    QVERIFY(message.endsWith(u'…'));
+    QCOMPARE(OpenAiRefusal::messageOf(R"({"error":{"message":"  two\n\nlines  "}})"), u"two lines"_s);
+}
 
-    void modelLists_data()
-    {
-        QTest::addColumn<bool>("gemini");
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<std::optional<QStringList>>("models");
-        QTest::addColumn<QString>("nextPage");
+void modelLists_data()
+{
+    QTest::addColumn<bool>("gemini");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<std::optional<QStringList>>("models");
+    QTest::addColumn<QString>("nextPage");
 
-        QTest::newRow("ollama") << false
-                                << QByteArray(R"({"object":"list","data":[{"id":"qwen2.5vl:7b","object":"model"},)"
-                                              R"({"id":"llama3.2:3b","object":"model"},{"id":" "},{"object":"model"}]})")
-                                << std::optional(QStringList{u"qwen2.5vl:7b"_s, u"llama3.2:3b"_s}) << QString();
-        QTest::newRow("empty list") << false << QByteArray(R"({"object":"list","data":[]})")
-                                    << std::optional(QStringList{}) << QString();
-        QTest::newRow("not a list") << false << QByteArray(R"({"models":[]})") << std::optional<QStringList>()
-                                    << QString();
-        QTest::newRow("html") << false << QByteArray("<html></html>") << std::optional<QStringList>() << QString();
-        QTest::newRow("gemini, only streaming chat models")
-            << true
-            << QByteArray(R"({"models":[)"
-                          R"({"name":"models/gemini-2.5-flash","supportedGenerationMethods":["generateContent","streamGenerateContent"]},)"
-                          R"({"name":"models/text-embedding-004","supportedGenerationMethods":["embedContent"]},)"
-                          R"({"name":"models/gemini-2.5-pro","supportedGenerationMethods":["streamGenerateContent"]},)"
-                          R"({"name":"models/../../evil?x","supportedGenerationMethods":["streamGenerateContent"]}],)"
-                          R"("nextPageToken":"abc="})")
-            << std::optional(QStringList{u"gemini-2.5-flash"_s, u"gemini-2.5-pro"_s}) << u"abc="_s;
-    }
+    QTest::newRow("ollama") << false
+                            << QByteArray(
+                                   R"({"object":"list","data":[{"id":"qwen2.5vl:7b","object":"model"},)"
+                                   R"({"id":"llama3.2:3b","object":"model"},{"id":" "},{"object":"model"}]})")
+                            << std::optional(QStringList{u"qwen2.5vl:7b"_s, u"llama3.2:3b"_s}) << QString();
+    QTest::newRow("empty list") << false << QByteArray(R"({"object":"list","data":[]})")
+                                << std::optional(QStringList{}) << QString();
+    QTest::newRow("not a list") << false << QByteArray(R"({"models":[]})") << std::optional<QStringList>()
+                                << QString();
+    QTest::newRow("html") << false << QByteArray("<html></html>") << std::optional<QStringList>()
+                          << QString();
+    QTest::newRow("gemini, only streaming chat models")
+        << true
+        << QByteArray(
+               R"({"models":[)"
+               R"({"name":"models/gemini-2.5-flash","supportedGenerationMethods":["generateContent","streamGenerateContent"]},)"
+               R"({"name":"models/text-embedding-004","supportedGenerationMethods":["embedContent"]},)"
+               R"({"name":"models/gemini-2.5-pro","supportedGenerationMethods":["streamGenerateContent"]},)"
+               R"({"name":"models/../../evil?x","supportedGenerationMethods":["streamGenerateContent"]}],)"
+               R"("nextPageToken":"abc="})")
+        << std::optional(QStringList{u"gemini-2.5-flash"_s, u"gemini-2.5-pro"_s}) << u"abc="_s;
+}
 
-    void modelLists()
-    {
-        QFETCH(bool, gemini);
-        QFETCH(QByteArray, json);
-        QFETCH(std::optional<QStringList>, models);
-        QFETCH(QString, nextPage);
-        QString next;
-        QCOMPARE(gemini ? ModelCatalog::geminiChatModels(json, &next) : ModelCatalog::serverModels(json), models);
-        QCOMPARE(next, nextPage);
-    }
-};
+void modelLists()
+{
+    QFETCH(bool, gemini);
+    QFETCH(QByteArray, json);
+    QFETCH(std::optional<QStringList>, models);
+    QFETCH(QString, nextPage);
+    QString next;
+    QCOMPARE(gemini ? ModelCatalog::geminiChatModels(json, &next) : ModelCatalog::serverModels(json), models);
+    QCOMPARE(next, nextPage);
+}
+}
+;
 
 QTEST_GUILESS_MAIN(TestOpenAiRequest)
 #include "tst_openai_request.moc"

@@ -218,7 +218,8 @@ private slots:
     {
         TempStore temp;
         Storage storage(temp.path());
-        storage.db().write([&] { storage.db().exec("INSERT INTO petConfigs (id, aiProvider) VALUES (1, 'claude')"); });
+        storage.db().write(
+            [&] { storage.db().exec("INSERT INTO petConfigs (id, aiProvider) VALUES (1, 'claude')"); });
         QCOMPARE(ConfigStore(storage.db()).first()->aiProvider, AiProvider::Gemini);
     }
 
