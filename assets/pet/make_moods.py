@@ -24,9 +24,10 @@ SOURCE = os.path.join(HERE, "car_pet.json")
 
 IDLE_LENGTH = 60
 # name, frames, loops. Each segment is followed by one spare frame that no marker
-# covers and that repeats the segment's first frame: a loop's keyframes close on
-# it, so the frame after a loop's last is its first, and the next segment starts
-# from its own pose without borrowing the previous one's.
+# covers: a loop's keyframes close on it with the loop's first pose, so the frame
+# after a loop's last is its first, and the next segment starts from its own pose
+# without borrowing the previous one's. New moods go at the end, so the frames
+# of the ones before them stay where players and tests know them.
 SEGMENTS = [
     ("idle", IDLE_LENGTH, True),
     ("talking", 40, True),
@@ -34,6 +35,7 @@ SEGMENTS = [
     ("celebrate", 40, True),
     ("sleep", 80, True),
     ("wake", 24, False),
+    ("thinking", 40, True),
 ]
 
 START = {}
@@ -41,7 +43,7 @@ _frame = 0
 for _name, _length, _loops in SEGMENTS:
     START[_name] = _frame
     _frame += _length + 1
-TOTAL = _frame - 1  # no spare frame after the last segment
+TOTAL = _frame  # the composition's length, the last spare frame included
 LENGTH = {name: length for name, length, _ in SEGMENTS}
 
 # Colours of the drawing, as Lottie's 0-1 RGBA.
@@ -51,9 +53,10 @@ YELLOW = [1.0, 0.8824, 0.3529, 1]
 WHITE = [1.0, 1.0, 1.0, 1]
 TEAL = [0.1686, 0.9098, 0.7843, 1]
 SKY = [0.851, 0.9647, 1.0, 1]
+EMPTY_DOT = [0.7647, 0.8, 0.851, 1]
 
 # Layers this script adds, found again (and dropped) by name on the next run.
-ADDED_LAYERS = {"hop", "sparkles", "alertMark", "zzz", "confetti"}
+ADDED_LAYERS = {"hop", "sparkles", "alertMark", "zzz", "confetti", "thought"}
 HOP_CHILDREN = {"wheels", "body", "exhaust"}
 
 # Interpolation to the next key: a Bezier easing (o, i) or a hold.
@@ -155,8 +158,6 @@ def animate(prop, moods, repeats_every=None):
         for n, (t, value, easing) in enumerate(local):
             closing = n == len(local) - 1
             track.add(START[name] + t, value, HOLD if closing else easing)
-    if track.keys[-1][0] > TOTAL:
-        track.keys[-1][0] = TOTAL
     prop.clear()
     prop.update(track.emit())
 
@@ -283,7 +284,12 @@ def tr_of(group_item):
 
 def pivot(tr, point):
     """Makes a static transform turn and scale about `point` without moving anything."""
-    assert tr["p"]["a"] == 0 and tr["a"]["a"] == 0
+    assert tr["a"]["a"] == 0
+    if tr["p"]["a"]:
+        # An earlier run pivoted it and moves it in a mood; idle holds it still.
+        assert vec(tr["a"]["k"]) == vec(point), "a pivot that already moves"
+        assert [key[1] for key in idle_keys(tr["p"])] == [vec(point)] * 2, "a pivot that moves in idle"
+        return
     assert vec(tr["p"]["k"]) == vec(tr["a"]["k"]), "a pivot that already moves"
     tr["p"] = static(point)
     tr["a"] = static(point)
@@ -313,6 +319,8 @@ BODY_REST_P = [256, 402, 0]  # idle's first frame: on the ground, squashed a lit
 BODY_REST_S = [103, 96.5, 100]
 GROUND = [256, 444, 0]  # the middle of the car's shadow, in the rig's space
 HOP = 20  # the index of the null that lifts the car
+GAZE = (4, -14)  # how far the pupils move to look up at a thought
+THOUGHT = (412, 74)  # the middle of the thought bubble
 
 
 def bob_keys(length, beats, lift, squash=(103, 96.5), stretch=(98.5, 102)):
@@ -336,6 +344,17 @@ def blink_keys(length, at):
     shown = [(0, [100], HOLD), (at + 2, [0], HOLD), (at + 4.7, [100], HOLD), (length, [100], HOLD)]
     hidden = [(0, [0], HOLD), (at + 2, [100], HOLD), (at + 4.7, [0], HOLD), (length, [0], HOLD)]
     return scale, shown, hidden
+
+
+# Thinking: the face turns to the thought at once, holds, and comes back before the loop ends.
+PONDER_FROM, PONDER_UNTIL = 5, 31
+
+
+def ponder(rest, away):
+    """Keys of a part that goes from `rest` to `away` while the car thinks."""
+    end = LENGTH["thinking"]
+    return [(0, rest, EASE), (PONDER_FROM, away, EASE), (PONDER_UNTIL, away, EASE),
+            (PONDER_UNTIL + 5, rest, HOLD), (end, rest, HOLD)]
 
 
 def constant(length, value):
@@ -412,19 +431,39 @@ def make_hop(shadow):
                            (beat + 15, [0], HOLD)]
     p["celebrate"].append((40, GROUND, HOLD))
     r["celebrate"].append((40, [0], HOLD))
+    # Only a hop takes the car off the ground and so changes its shadow; leaning back does not.
+    hops = dict(p)
+    p["thinking"], r["thinking"] = lean_back_keys()
     animate(hop["ks"]["p"], p)
     animate(hop["ks"]["r"], r)
 
     shadow_tr = tr_of(shadow["shapes"][0])
     pivot(shadow_tr, (256, 446))
     scale, fade = {}, {}
-    for mood, keys in p.items():
+    for mood, keys in hops.items():
         lifts = [(t, GROUND[1] - value[1], easing) for t, value, easing in keys]
         scale[mood] = [(t, [100 - lift * 0.45] * 2, easing) for t, lift, easing in lifts]
         fade[mood] = [(t, [100 - lift * 0.6], easing) for t, lift, easing in lifts]
     animate(shadow_tr["s"], scale)
     animate(shadow_tr["o"], fade)
     return hop
+
+
+def lean_back_keys():
+    """Thinking: the car rocks back on its rear wheel, nose up, and settles again.
+
+    The hop null turns about the middle of the car's shadow; moving it as it
+    turns makes the turn one about the rear tyre's foot, which stays put.
+    """
+    rear = (150, GROUND[1])
+    p, r = [], []
+    for t, angle, easing in ((0, 0, EASE), (6, -3, EASE), (20, -2.4, EASE), (30, -3, EASE), (37, 0, HOLD),
+                             (40, 0, HOLD)):
+        a = math.radians(angle)
+        arm = GROUND[0] - rear[0]
+        p.append((t, [rear[0] + arm * math.cos(a), rear[1] + arm * math.sin(a), 0], easing))
+        r.append((t, [angle], easing))
+    return p, r
 
 
 def turn_wheels(wheels):
@@ -446,6 +485,8 @@ def animate_face(shapes):
         "alert": [(0, [0], LINEAR)] + [(1 + n * 1.5, [4 if n % 2 else -4], LINEAR) for n in range(26)]
         + [(40, [0], HOLD)],
         "celebrate": wobble(L["celebrate"], [14, -12, 14, -12, 12], -2),
+        "thinking": [(0, [-2], EASE), (8, [9], EASE), (20, [5], EASE), (30, [9], EASE), (38, [-2], HOLD),
+                     (40, [-2], HOLD)],
         "sleep": [(0, [-34], EASE), (40, [-28], EASE), (80, [-34], HOLD)],  # drooping
         "wake": [(0, [-34], EASE), (6, [-38], EASE), (11, [14], EASE), (15, [-9], EASE), (19, [4], EASE),
                  (22, [-2], HOLD), (24, [-2], HOLD)],
@@ -467,7 +508,10 @@ def animate_face(shapes):
         "sleep": [(0, [55, 30], EASE), (40, [58, 42], EASE), (80, [55, 30], HOLD)],
         "wake": [(0, [55, 30], EASE), (5, [60, 45], EASE), (11, [85, 160], EASE), (16, [95, 110], EASE),
                  (20, [100, 100], HOLD), (24, [100, 100], HOLD)],
+        "thinking": ponder([100, 100], [52, 34]),
     })
+    # Pondering, the small mouth slides to the side the car looks to.
+    animate(mouth["p"], {"thinking": ponder([256, 300], [265, 303])})
 
     # The headlight goes dark while the car sleeps and comes on as it opens its eyes.
     headlight = find(find(shapes, "lights")["it"], "headlight")["it"]
@@ -501,6 +545,11 @@ def animate_face(shapes):
                      (15, [100, 100], EASE), (17, [100, 100], HOLD), (24, [100, 100], HOLD)],
         })
         animate(pupil_tr["s"], {"alert": [(0, [58, 58], EASE), (20, [52, 52], EASE), (40, [58, 58], HOLD)]})
+        # Thinking, the eyes look up towards the thought, the glints moving with the pupils.
+        pupil_at = rest_of(pupil_tr["p"])
+        animate(pupil_tr["p"], {"thinking": ponder(pupil_at, [pupil_at[0] + GAZE[0], pupil_at[1] + GAZE[1]])})
+        for glint in ("glint", "glint2"):
+            animate(tr_of(find(opened["it"], glint))["p"], {"thinking": ponder([0, 0], GAZE)})
         animate(open_tr["o"], {
             "talking": blink_shown,
             "celebrate": constant(L["celebrate"], [0]),
@@ -532,9 +581,9 @@ def build(doc):
     for l in (wheels, body, exhaust):
         l["parent"] = HOP
 
-    # Top first: sparkles, the alert mark and the Zs over the car; confetti
+    # Top first: sparkles, the alert mark, the Zs and the thought over the car; confetti
     # falls behind it; the nulls last.
-    doc["layers"] = [make_sparkles(), make_alert_mark(), make_zzz()] + doc["layers"]
+    doc["layers"] = [make_sparkles(), make_alert_mark(), make_zzz(), make_thought()] + doc["layers"]
     doc["layers"].insert(doc["layers"].index(shadow) + 1, make_confetti())
     doc["layers"].insert(len(doc["layers"]) - 1, hop)
 
@@ -641,6 +690,47 @@ def make_confetti():
         piece = group("piece", [shape, stroke(OUTLINE, 5), fill(colour)], inner)
         pieces.append(group("confetto", [piece], outer))
     return mood_layer(24, "confetti", name, pieces)
+
+
+def make_thought():
+    """A thought bubble that puffs up from the car's roof while it thinks, its
+    three dots filling one after another."""
+    name = "thinking"
+    end = LENGTH[name]
+
+    def pop(shown, hidden, size=100):
+        """Scale keys: grows from nothing at `shown` with a little overshoot, shrinks away at `hidden`."""
+        return segment_track(name, [
+            (0, [0, 0], HOLD), (shown, [0, 0], EASE), (shown + 2.5, [size * 1.12] * 2, EASE),
+            (shown + 4, [size] * 2, EASE), (hidden, [size] * 2, EASE), (hidden + 3, [0, 0], HOLD),
+            (end, [0, 0], HOLD)])
+
+    def puff(centre, size, shown, hidden):
+        return group("puff", [ellipse(centre, size), stroke(OUTLINE, 7), fill(WHITE)],
+                     dict(transform(p=centre, a=centre), s=pop(shown, hidden)))
+
+    # The cloud is the union of its lobes: each lobe's thick outline below, all
+    # the fills above, as the exhaust puffs are drawn.
+    cx, cy = THOUGHT
+    lobes = [((cx - 44, cy + 8), (58, 52)), ((cx - 18, cy - 14), (64, 60)), ((cx + 20, cy - 16), (62, 58)),
+             ((cx + 46, cy + 6), (56, 52)), ((cx + 2, cy + 16), (116, 48))]
+    shapes = [ellipse(c, size) for c, size in lobes]
+    cloud_fill = group("fill", shapes + [fill(WHITE)])
+    cloud_line = group("line", copy.deepcopy(shapes) + [stroke(OUTLINE, 14), fill(OUTLINE)])
+    shown, hidden = 5, 30
+    dots = []
+    for n, dx in enumerate((-30, 0, 30)):
+        centre = (cx + dx, cy + 6)
+        filled = group("filled", [ellipse(centre, (22, 22)), fill(OUTLINE)],
+                       dict(transform(p=centre, a=centre), s=pop(shown + 6 + 5 * n, hidden)))
+        empty = group("empty", [ellipse(centre, (18, 18)), stroke(EMPTY_DOT, 4)])
+        dots.append(group("dot", [filled, empty]))
+    # The cloud grows out of the trail of puffs, from its lower left.
+    grows_from = (cx - 50, cy + 34)
+    cloud = group("cloud", dots + [cloud_fill, cloud_line],
+                  dict(transform(p=grows_from, a=grows_from), s=pop(shown, hidden, 110)))
+    return mood_layer(25, "thought", name, [cloud, puff((376, 124), (26, 26), 3, 32),
+                                            puff((354, 151), (16, 16), 1, 34)])
 
 
 def main():

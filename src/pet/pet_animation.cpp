@@ -24,6 +24,8 @@ PetAnimation::State PetAnimation::moodFor(const Situation &s)
 {
     if (s.reaction)
         return *s.reaction == Reaction::Celebrate ? State::Celebrate : State::Alert;
+    if (s.thinking)
+        return State::Thinking;
     if (s.streaming)
         return State::Talking;
     if (s.waking)
@@ -40,6 +42,8 @@ LottieSegment PetAnimation::segmentFor(State mood)
         return {QStringLiteral("idle")};
     case State::Talking:
         return {QStringLiteral("talking")};
+    case State::Thinking:
+        return {QStringLiteral("thinking")};
     // Something happened: the pet reacts now, not at the end of its loop.
     case State::Alert:
         return {QStringLiteral("alert"), true};
@@ -58,6 +62,12 @@ LottieSegment PetAnimation::segmentFor(State mood)
 void PetAnimation::setStreaming(bool streaming)
 {
     m_situation.streaming = streaming;
+    update();
+}
+
+void PetAnimation::setThinking(bool thinking)
+{
+    m_situation.thinking = thinking;
     update();
 }
 

@@ -28,6 +28,7 @@ public:
         Idle,
         Alert,     // a reminder is due
         Talking,   // an answer streams in
+        Thinking,  // the model reasons before its answer comes
         Celebrate, // a birthday
         Sleep,     // the user is away
         Wake       // the user came back: a stretch, once, then the mood it leads to
@@ -43,12 +44,13 @@ public:
     // Everything the mood depends on.
     struct Situation
     {
-        std::optional<Reaction> reaction;
+        std::optional<Reaction> reaction = std::nullopt;
         bool streaming = false;
         bool waking = false;
         bool away = false;
+        bool thinking = false;
     };
-    // The rules: a reminder's reaction above all, then talking, waking, sleeping.
+    // The rules: a reminder's reaction above all, then thinking, talking, waking, sleeping.
     static State moodFor(const Situation &situation);
     // The default pet's part of its animation for a mood, and how it takes over.
     static LottieSegment segmentFor(State mood);
@@ -68,6 +70,8 @@ public:
     LottieSegment segment() const { return segmentFor(m_state); }
 
     void setStreaming(bool streaming);
+    // The model's reasoning streams in and no answer text has come yet.
+    void setThinking(bool thinking);
     // A reminder's reaction for `duration`; it also ends a nap.
     void react(Reaction reaction, std::chrono::milliseconds duration = reactionDuration);
     // A due reminder: a celebration for a birthday, else an alert.

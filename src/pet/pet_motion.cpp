@@ -131,6 +131,10 @@ void PetMotion::update(qint64 elapsedMs, PetAnimation::State state)
     case PetAnimation::State::Talking:
         s = quantise(PetCurves::pulse(elapsedMs), 0.01);
         break;
+    // Musing: the picture sways slowly from side to side, as it bobs when idle.
+    case PetAnimation::State::Thinking:
+        x = quantise(PetCurves::bob(elapsedMs), 1.0);
+        break;
     case PetAnimation::State::Sleep:
         s = quantise(PetCurves::breathe(elapsedMs), 0.01);
         opacity = sleepingOpacity;

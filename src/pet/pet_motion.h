@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-// The ways a custom avatar moves, all derived from one clock: bobbing (idle),
-// shaking (a reminder), pulsing (talking) and breathing (asleep). Each runs forward and back over
-// its range without end from the moment the motion starts; the state only picks
-// which one is applied, so a change shows on the next frame without a restart.
+// The ways a custom avatar moves, all derived from one clock: bobbing (idle), swaying (thinking:
+// the bob, sideways), shaking (a reminder), pulsing (talking) and breathing (asleep). Each runs
+// forward and back over its range without end from the moment the motion starts; the state only
+// picks which one is applied, so a change shows on the next frame without a restart.
 namespace PetCurves {
 
 // Value of a motion `elapsedMs` after it started.

@@ -29,6 +29,7 @@ struct Mood
 
 constexpr Mood moods[] = {
     {"idle", 0, "Idle"},             // the resting pose the program starts in
+    {"thinking", 26, "Thinking"},    // looking up at the bubble, its three dots filled
     {"talking", 12, "Talking"},      // the mouth at its widest
     {"alert", 7, "Alert"},           // mid-hop, eyes at their widest, the "!" up
     {"celebrate", 5, "Celebrating"}, // mid-bounce in the confetti, both big sparkles out

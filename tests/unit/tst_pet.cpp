@@ -78,6 +78,11 @@ private slots:
         // The same picture again redraws nothing.
         motion.update(800 + 1600, PetAnimation::State::Talking);
         QCOMPARE(moved.size(), 3);
+        // Thinking, it sways from side to side.
+        motion.update(1500, PetAnimation::State::Thinking);
+        QCOMPARE(motion.offsetX(), 8.0);
+        QCOMPARE(motion.offsetY(), 0.0);
+        QCOMPARE(motion.scale(), 1.0);
         QVERIFY(!motion.running());
     }
 

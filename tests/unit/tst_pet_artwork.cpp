@@ -1,7 +1,8 @@
 // The default pet's artwork as rlottie plays it: one timeline holding a named
 // segment per mood. Frames are drawn at 150 px, the size the pet is shown at.
-// tests/fixtures/pet holds idle frames rlottie drew from the file before the
-// moods were added, so the idle loop is known to look as it always did.
+// tests/fixtures/pet holds frames rlottie drew from earlier versions of the file:
+// idle's from before the moods were added, the others' from before thinking was,
+// so a new mood is known to leave the ones before it as they were.
 #include "test_paths.h"
 
 #include <QFile>
@@ -71,18 +72,23 @@ int visiblyDifferent(const QImage &a, const QImage &b)
     return count;
 }
 
-// Opaque white pixels around the face: the whites of open eyes.
-int eyeWhites(const QImage &frame)
+// Opaque white pixels in `area` of a frame.
+int whites(const QImage &frame, const QRect &area)
 {
     int count = 0;
-    for (int row = 50; row < 78; ++row)
-        for (int col = 54; col < 100; ++col) {
+    for (int row = area.top(); row <= area.bottom(); ++row)
+        for (int col = area.left(); col <= area.right(); ++col) {
             const QRgb p = frame.pixel(col, row);
             if (qAlpha(p) == 255 && qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245)
                 ++count;
         }
     return count;
 }
+
+// Around the face: the whites of open eyes.
+const QRect eyes(54, 50, 46, 28);
+// Above the car's nose, where nothing of the car reaches: a thought bubble.
+const QRect aboveTheNose(100, 4, 46, 30);
 
 constexpr int sameTolerance = 8; // pixels
 
@@ -104,6 +110,7 @@ private slots:
         QTest::newRow("celebrate") << QStringLiteral("celebrate") << true;
         QTest::newRow("sleep") << QStringLiteral("sleep") << true;
         QTest::newRow("wake") << QStringLiteral("wake") << false;
+        QTest::newRow("thinking") << QStringLiteral("thinking") << true;
     }
 
     void mood()
@@ -132,34 +139,83 @@ private slots:
         }
     }
 
-    void idleAsDrawn_data()
+    // Talking and thinking take over from idle at the end of its loop, and thinking
+    // gives way at the end of its own: those frames are idle's first, so nothing jumps.
+    void seamsMatchIdle_data()
     {
-        QTest::addColumn<int>("frame");
-        QTest::newRow("resting") << 0;
-        QTest::newRow("bobbing up, a puff") << 13;
-        QTest::newRow("blinking") << 36;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("last"); // else the first frame
+
+        QTest::newRow("talking begins") << QStringLiteral("talking") << false;
+        QTest::newRow("thinking begins") << QStringLiteral("thinking") << false;
+        QTest::newRow("thinking ends") << QStringLiteral("thinking") << true;
     }
 
-    void idleAsDrawn()
+    void seamsMatchIdle()
     {
-        QFETCH(int, frame);
+        QFETCH(QString, name);
+        QFETCH(bool, last);
         const auto pet = loadPet();
         QVERIFY(pet);
-        const QImage drawn(TestPaths::supportFile(QStringLiteral("../fixtures/pet/idle-%1.png").arg(frame)));
+        const Segment own = findSegment(*pet, name);
+        QVERIFY2(own.start >= 0, "no marker of that name");
+        QVERIFY(visiblyDifferent(render(*pet, last ? own.end - 1 : own.start),
+                                 render(*pet, idleStart(*pet))) <= sameTolerance);
+    }
+
+    // A new mood goes after the others: every frame before it looks as it did, where it was.
+    void framesAsDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("frame"); // in the mood
+        QTest::addColumn<int>("at");    // in the timeline
+        QTest::newRow("idle, resting") << QStringLiteral("idle") << 0 << 0;
+        QTest::newRow("idle, bobbing up, a puff") << QStringLiteral("idle") << 13 << 13;
+        QTest::newRow("idle, blinking") << QStringLiteral("idle") << 36 << 36;
+        QTest::newRow("talking, mouth wide") << QStringLiteral("talking") << 12 << 73;
+        QTest::newRow("alert, mid-hop") << QStringLiteral("alert") << 7 << 109;
+        QTest::newRow("celebrate, mid-bounce") << QStringLiteral("celebrate") << 5 << 148;
+        QTest::newRow("sleep, two Zs") << QStringLiteral("sleep") << 13 << 197;
+        QTest::newRow("wake, yawning") << QStringLiteral("wake") << 9 << 274;
+    }
+
+    void framesAsDrawn()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, frame);
+        QFETCH(int, at);
+        const auto pet = loadPet();
+        QVERIFY(pet);
+        QCOMPARE(findSegment(*pet, name).start + frame, at);
+        const QImage drawn(
+            TestPaths::supportFile(QStringLiteral("../fixtures/pet/%1-%2.png").arg(name).arg(frame)));
         QVERIFY(!drawn.isNull());
-        QVERIFY(visiblyDifferent(render(*pet, idleStart(*pet) + frame), drawn) <= sameTolerance);
+        QVERIFY(visiblyDifferent(render(*pet, at), drawn) <= sameTolerance);
     }
 
     void asleepEyesClosed()
     {
         const auto pet = loadPet();
         QVERIFY(pet);
-        const int open = eyeWhites(render(*pet, idleStart(*pet)));
-        QVERIFY2(open > 60, "the eye area has moved: check the rectangle in eyeWhites()");
+        const int open = whites(render(*pet, idleStart(*pet)), eyes);
+        QVERIFY2(open > 60, "the eye area has moved: check the rectangle `eyes`");
         const Segment sleep = findSegment(*pet, QStringLiteral("sleep"));
         QVERIFY(sleep.start >= 0);
         for (int frame = sleep.start; frame < sleep.end; ++frame)
-            QVERIFY2(eyeWhites(render(*pet, frame)) < open / 10, qPrintable(QString::number(frame)));
+            QVERIFY2(whites(render(*pet, frame), eyes) < open / 10, qPrintable(QString::number(frame)));
+    }
+
+    void thinkingShowsAThought()
+    {
+        const auto pet = loadPet();
+        QVERIFY(pet);
+        QCOMPARE(whites(render(*pet, idleStart(*pet)), aboveTheNose), 0);
+        const Segment thinking = findSegment(*pet, QStringLiteral("thinking"));
+        QVERIFY(thinking.start >= 0);
+        // The middle of the loop, between the bubble's coming and going.
+        const int length = thinking.end - thinking.start;
+        for (int frame = thinking.start + length / 4; frame < thinking.end - length / 4; ++frame)
+            QVERIFY2(whites(render(*pet, frame), aboveTheNose) > 300, qPrintable(QString::number(frame)));
     }
 };
 

@@ -34,6 +34,15 @@ private slots:
             << Situation{Reaction::Celebrate, false, false, true} << State::Celebrate;
         QTest::newRow("an answer while away") << Situation{{}, true, false, true} << State::Talking;
         QTest::newRow("an answer while waking") << Situation{{}, true, true} << State::Talking;
+        // Reasoning shows above the answer it leads to, and below a reminder.
+        QTest::newRow("the model reasons") << Situation{.thinking = true} << State::Thinking;
+        QTest::newRow("reasoning while the reply streams")
+            << Situation{.streaming = true, .thinking = true} << State::Thinking;
+        QTest::newRow("a reminder while reasoning")
+            << Situation{.reaction = Reaction::Alert, .thinking = true} << State::Alert;
+        QTest::newRow("reasoning while waking")
+            << Situation{.waking = true, .thinking = true} << State::Thinking;
+        QTest::newRow("reasoning while away") << Situation{.away = true, .thinking = true} << State::Thinking;
     }
 
     void theMoodOfASituation()
@@ -52,6 +61,7 @@ private slots:
 
         QTest::newRow("idle") << State::Idle << "idle" << false << true;
         QTest::newRow("talking") << State::Talking << "talking" << false << true;
+        QTest::newRow("thinking") << State::Thinking << "thinking" << false << true;
         QTest::newRow("sleep") << State::Sleep << "sleep" << false << true;
         QTest::newRow("alert") << State::Alert << "alert" << true << true;
         QTest::newRow("celebrate") << State::Celebrate << "celebrate" << true << true;
@@ -113,6 +123,40 @@ private slots:
         pet.setAway(false);
         QCOMPARE(pet.animationState(), State::Talking);
         pet.setStreaming(false);
+        QCOMPARE(pet.animationState(), State::Idle);
+    }
+
+    void theAnswerEndsTheThinking()
+    {
+        PetAnimation pet(nullptr);
+        QSignalSpy changes(&pet, &PetAnimation::animationStateChanged);
+        pet.setThinking(true);
+        pet.setThinking(true);
+        pet.setStreaming(true); // reasoning still: no change
+        pet.setThinking(false); // the answer's text comes
+        pet.setStreaming(false);
+        pet.setThinking(false);
+        const QList<State> expected{State::Thinking, State::Talking, State::Idle};
+        QList<State> heard;
+        for (const QList<QVariant> &change : changes)
+            heard << change[0].value<State>();
+        QCOMPARE(heard, expected);
+    }
+
+    void thinkingKeepsThePetUpWithoutAStretch()
+    {
+        PetAnimation pet(nullptr);
+        pet.setAway(true);
+        pet.setThinking(true);
+        QCOMPARE(pet.animationState(), State::Thinking);
+        pet.setThinking(false); // still away: back to sleep
+        QCOMPARE(pet.animationState(), State::Sleep);
+
+        // Back while the model reasons: the pet was up, so it does not stretch.
+        pet.setThinking(true);
+        pet.setAway(false);
+        QCOMPARE(pet.animationState(), State::Thinking);
+        pet.setThinking(false);
         QCOMPARE(pet.animationState(), State::Idle);
     }
 
