@@ -58,6 +58,8 @@ Application::Application()
     // The pet talks while an answer streams in, whether or not the chat is open.
     connect(&m_chat, &ChatSession::typingChanged, &m_petAnimation,
             [this] { m_petAnimation.setStreaming(m_chat.typing()); });
+    connect(&m_chat, &ChatSession::thinkingChanged, &m_petAnimation,
+            [this] { m_petAnimation.setThinking(m_chat.thinking()); });
 }
 
 Application::~Application() = default;
