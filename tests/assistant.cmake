@@ -34,3 +34,5 @@ pawlet_test(tst_screen_portal LABEL integration SOURCES integration/tst_screen_p
 pawlet_test(tst_answer_links LABEL unit SOURCES unit/tst_answer_links.cpp LINKS pawlet_assistant)
 pawlet_test(tst_answer_document LABEL unit SOURCES unit/tst_answer_document.cpp LINKS pawlet_assistant)
 pawlet_test(tst_answer_block LABEL unit SOURCES unit/tst_answer_block.cpp LINKS pawlet_assistant)
+pawlet_test(tst_openai_event_json LABEL unit SOURCES unit/tst_openai_event_json.cpp LINKS pawlet_assistant)
+pawlet_test(tst_openai_stream LABEL unit SOURCES unit/tst_openai_stream.cpp LINKS pawlet_assistant)
