@@ -1,7 +1,8 @@
 // The chat's streaming path: how long the first piece of an answer takes on a
 // new connection and on one an earlier request left open, how fast the
-// event-stream parser reads a long recorded answer and one event nearly as large
-// as it accepts, cut alike into network-sized chunks, and how long a piece takes
+// event-stream parsers read a long recorded answer (Gemini's, and an
+// OpenAI-compatible server's) and one event nearly as large as they accept, cut
+// alike into network-sized chunks, and how long a piece takes
 // from the server's write to its hand-over, against the same path with the
 // parsing and hand-over left out.
 #include "answer_stream.h"
@@ -9,12 +10,17 @@
 #include "fake_gemini_server.h"
 #include "gemini_body.h"
 #include "gemini_endpoint.h"
+#include "openai_stream_parser.h"
 #include "sse_parser.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,7 +55,41 @@ QByteArray oneLongEvent(int &pieces)
     return FakeGeminiServer::event(text) + "data: [DONE]\r\n\r\n";
 }
 
-double parseMegabytesPerSecond(QByteArray (*makeStream)(int &))
+// About 64 MB of an OpenAI-compatible server's chunks, one token or so each as
+// llama.cpp's server, Ollama and vLLM send them: the role first, a <think> block,
+// the answer with some escapes and non-ASCII, the finish reason, [DONE].
+QByteArray recordedOpenAiStream(int &pieces)
+{
+    static const QStringList tokens{u" The"_s,  u" pet"_s,   u"'s"_s,     u" nap"_s,    u" is"_s,
+                                    u" due"_s,  u" at"_s,    u" 3"_s,     u" pm"_s,     u"."_s,
+                                    u"\n\n"_s,  u" *wags"_s, u" tail*"_s, u" \"so"_s,   u" cosy\""_s,
+                                    u" café"_s, u" 🐾"_s,     u" — a"_s,   u" little"_s, u" more"_s};
+    const auto chunk = [](const QString &delta, const char *finishReason) {
+        return "data: {\"id\":\"chatcmpl-5f1c\",\"object\":\"chat.completion.chunk\",\"created\":1747051230,"
+               "\"model\":\"qwen3:8b\",\"system_fingerprint\":\"fp_ollama\",\"choices\":[{\"index\":0,"
+               "\"delta\":" +
+               delta.toUtf8() + ",\"logprobs\":null,\"finish_reason\":" + finishReason + "}]}\n\n";
+    };
+    const auto content = [](const QString &text) {
+        // A one-element array's JSON, brackets dropped: the text as a JSON string.
+        const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        return u"{\"content\":"_s + QString::fromUtf8(json.sliced(1, json.size() - 2)) + u'}';
+    };
+    constexpr qsizetype size = 64 * 1024 * 1024;
+    QByteArray stream =
+        chunk(u"{\"role\":\"assistant\",\"content\":\"\"}"_s, "null") + chunk(content(u"<think>"_s), "null");
+    pieces = 0;
+    for (int token = 0; stream.size() < size / 4; ++token, ++pieces)
+        stream += chunk(content(tokens[token % tokens.size()]), "null");
+    stream += chunk(content(u"</think>"_s), "null") + chunk(content(u"\n\n"_s), "null");
+    for (int token = 0; stream.size() < size; ++token, ++pieces)
+        stream += chunk(content(tokens[token % tokens.size()]), "null");
+    stream += chunk(u"{}"_s, "\"stop\"") + "data: [DONE]\n\n";
+    ++pieces;
+    return stream;
+}
+
+template<typename Parser> double parseMegabytesPerSecond(QByteArray (*makeStream)(int &))
 {
     int expected = 0;
     const QByteArray stream = makeStream(expected);
@@ -58,13 +98,13 @@ double parseMegabytesPerSecond(QByteArray (*makeStream)(int &))
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
-        SseParser parser;
+        Parser parser;
         int pieces = 0;
         bool done = false;
         for (qsizetype at = 0; at < stream.size() && !done; at += chunk) {
             parser.append(QByteArrayView(stream).sliced(at, std::min(chunk, stream.size() - at)));
             while (auto event = parser.next()) {
-                if (event->kind == SseEvent::Kind::Done) {
+                if (event->kind == decltype(event->kind)::Done) {
                     done = true;
                     break;
                 }
@@ -217,8 +257,10 @@ int main(int argc, char **argv)
     report("ai_first_piece_process_first_request", firstPiece.processFirst, "us");
     report("ai_first_piece_first_request_median", firstPiece.newConnection, "us");
     report("ai_first_piece_second_request_median", firstPiece.reusedConnection, "us");
-    report("ai_sse_parse_throughput", parseMegabytesPerSecond(recordedStream), "MB/s");
-    report("ai_sse_long_event_parse_throughput", parseMegabytesPerSecond(oneLongEvent), "MB/s");
+    report("ai_sse_parse_throughput", parseMegabytesPerSecond<SseParser>(recordedStream), "MB/s");
+    report("ai_openai_sse_parse_throughput",
+           parseMegabytesPerSecond<OpenAiStreamParser>(recordedOpenAiStream), "MB/s");
+    report("ai_sse_long_event_parse_throughput", parseMegabytesPerSecond<SseParser>(oneLongEvent), "MB/s");
     const double raw = QCoro::waitFor(rawReadMicros());
     const double handOver = QCoro::waitFor(handOverMicros());
     report("ai_chunk_to_raw_read_median", raw, "us");

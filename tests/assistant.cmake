@@ -41,3 +41,5 @@ pawlet_test(tst_openai_chat LABEL integration SOURCES integration/tst_openai_cha
     LINKS pawlet_assistant pawlet_fake_gemini pawlet_fake_openai)
 pawlet_test(tst_local_model LABEL e2e SOURCES e2e/tst_local_model.cpp support/pawlet_process.h
     LINKS pawlet_assistant pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)
+pawlet_test(tst_openai_event_json LABEL unit SOURCES unit/tst_openai_event_json.cpp LINKS pawlet_assistant)
+pawlet_test(tst_openai_stream LABEL unit SOURCES unit/tst_openai_stream.cpp LINKS pawlet_assistant)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sse_lines.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -33,19 +35,13 @@ struct SseEvent
     bool operator==(const SseEvent &) const = default;
 };
 
-// Reads the server-sent events of a Gemini answer, one "data: " line at a time.
-// Bytes wait here until their line is complete, so neither a line nor a multi-byte
-// character split between two network chunks is ever read in halves; only truly
-// malformed bytes become U+FFFD. Each byte is searched for the line's end once,
-// however many chunks a long line comes in. No network in here: the caller feeds chunks.
+// Reads the server-sent events of a Gemini answer, one "data: " line at a time,
+// as SseLineReader cuts them. No network in here: the caller feeds chunks.
 class SseParser
 {
 public:
-    // The longest line (each Gemini event is one line) read. Events carry a few
-    // kilobytes of text, and even an inline picture from a model that draws
-    // stays well below this; a line this long is a broken or hostile stream, and
-    // waiting for its end would only grow the memory held.
-    static constexpr qsizetype maxEventBytes = 16 * 1024 * 1024;
+    // The longest line (each Gemini event is one line) read.
+    static constexpr qsizetype maxEventBytes = SseLineReader::maxLineBytes;
 
     // Adds the next chunk of the body. Ignored once the stream said "[DONE]" or
     // a line proved too large.
@@ -62,9 +58,6 @@ public:
 private:
     SseEvent end(SseEvent::Kind kind);
 
-    QByteArray m_pending;
-    qsizetype m_readFrom = 0;
-    // m_pending holds no line feed between m_readFrom and here.
-    qsizetype m_searchedTo = 0;
+    SseLineReader m_lines;
     std::optional<SseEvent::Kind> m_ended;
 };
