@@ -133,8 +133,9 @@ FakeGeminiServer::Reply pausedAfterEachEvent()
 
 std::unique_ptr<HttpExchange> startExchange()
 {
-    return std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(QStringLiteral("bench-key")),
-                                          GeminiBody::ping(), std::chrono::seconds(60));
+    return std::make_unique<HttpExchange>(
+        GeminiEndpoint::chatRequest(QStringLiteral("bench-key"), QLatin1String(GeminiEndpoint::defaultModel)),
+        GeminiBody::ping(), std::chrono::seconds(60));
 }
 
 // Times from each chunk's write to the moment `took` sees it; the server sends

@@ -40,11 +40,11 @@ struct NextTurn
     void await_resume() noexcept {}
 };
 
-QCoro::AsyncGenerator<QString> paced(QStringList pieces)
+QCoro::AsyncGenerator<AnswerPiece> paced(QStringList pieces)
 {
     for (QString piece : pieces) {
         co_await NextTurn();
-        co_yield piece;
+        co_yield AnswerPiece(piece);
     }
 }
 

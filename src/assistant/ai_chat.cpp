@@ -16,9 +16,10 @@ QCoro::AsyncGenerator<AnswerPiece> AiChat::streamChat(QList<AiHistoryEntry> hist
         }
         co_return;
     }
-    QCORO_FOREACH(QString piece, GeminiChat::streamChat(std::move(history), std::move(imagePath), options,
-                                                        setup.requestModel()))
+    QCORO_FOREACH(QString text, GeminiChat::streamChat(std::move(history), std::move(imagePath), options,
+                                                       setup.requestModel()))
     {
-        co_yield AnswerPiece(std::move(piece));
+        AnswerPiece piece(std::move(text));
+        co_yield piece;
     }
 }

@@ -1,9 +1,11 @@
 #include "ai_settings_section_state.h"
 
 #include "ai_connection_test.h"
+#include "ai_request.h"
 #include "config_store.h"
 #include "model_catalog.h"
 #include "openai_endpoint.h"
+#include "storage.h"
 #include "store_error.h"
 
 #include <QCoroTask>
@@ -21,14 +23,17 @@ AiSettingsSectionState::AiSettingsSectionState(QObject *parent) : QObject(parent
 void AiSettingsSectionState::loadSetup()
 {
     try {
-        m_setup = AiSetup::of(ConfigStore().get());
-    } catch (const StoreError &) {
+        m_setup = AiSetup::chosen();
+    } catch (const AiRequestError &) {
         // The block shows the defaults; nothing was changed.
     }
 }
 
 void AiSettingsSectionState::store(const std::function<void(PetConfig &)> &change)
 {
+    // Only a test of the block alone has no store; it changes nothing then.
+    if (!Storage::isOpen())
+        return;
     try {
         ConfigStore store;
         PetConfig config = store.get();

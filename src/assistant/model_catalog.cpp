@@ -6,7 +6,6 @@
 #include "openai_refusal.h"
 #include "secure_key_storage.h"
 
-#include <QCollator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,12 +25,40 @@ QString withoutErrorMark(const QString &text)
     return text.startsWith(QLatin1String("[ERROR] ")) ? text.mid(8) : text;
 }
 
+// "gemma3:4b" before "gemma3:12b", and case aside: runs of digits compare as
+// numbers. Done here, as the system's collator may not (a C locale has no numeric mode).
+bool readsBefore(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i, startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            const QStringView numberA = a.sliced(startA, i - startA), numberB = b.sliced(startB, j - startB);
+            const int byValue = numberA.size() != numberB.size() ? (numberA.size() < numberB.size() ? -1 : 1)
+                                                                 : numberA.compare(numberB);
+            if (byValue != 0)
+                return byValue < 0;
+            continue;
+        }
+        const int byLetter = a.sliced(i, 1).compare(b.sliced(j, 1), Qt::CaseInsensitive);
+        if (byLetter != 0)
+            return byLetter < 0;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
+
 void sortForPeople(QStringList &models)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(models.begin(), models.end(), collator);
+    std::sort(models.begin(), models.end(),
+              [](const QString &a, const QString &b) { return readsBefore(a, b); });
     models.erase(std::unique(models.begin(), models.end()), models.end());
 }
 

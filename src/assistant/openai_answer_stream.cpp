@@ -67,8 +67,11 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
                 auto event = parser.next();
                 if (!event)
                     break;
-                for (AnswerPiece &piece : progress.take(*event))
-                    co_yield std::move(piece);
+                // Named, not a temporary the loop keeps: GCC 12 frees such temporaries
+                // of a coroutine too early.
+                QList<AnswerPiece> pieces = progress.take(*event);
+                for (AnswerPiece &piece : pieces)
+                    co_yield piece;
             }
             if (progress.ended || !exchange->isFinished())
                 continue;
@@ -78,8 +81,9 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
             }
             // The body ended without [DONE], which many servers never send: what it held is the answer.
             OpenAiStreamEvent last = parser.finish();
-            for (AnswerPiece &piece : progress.take(last))
-                co_yield std::move(piece);
+            QList<AnswerPiece> pieces = progress.take(last);
+            for (AnswerPiece &piece : pieces)
+                co_yield piece;
             if (!parser.sawEvent() && !progress.failure)
                 progress.failure = AiErrorText::notAnEventStream();
             break;
@@ -89,6 +93,8 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
     }
     if (!progress.failure && !progress.hadText)
         progress.failure = AiErrorText::noAnswer(progress.finishReason, QString());
-    if (progress.failure)
-        co_yield AnswerPiece(std::move(*progress.failure));
+    if (progress.failure) {
+        AnswerPiece last(std::move(*progress.failure));
+        co_yield last;
+    }
 }

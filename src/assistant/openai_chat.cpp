@@ -6,33 +6,53 @@
 #include "openai_endpoint.h"
 #include "secure_key_storage.h"
 
+namespace {
+
+// Why nothing can be asked of this address and model; nothing when both will do.
+std::optional<QString> setupProblem(const QUrl &base, const QString &serverUrl, const QString &model)
+{
+    if (base.isEmpty())
+        return serverUrl.trimmed().isEmpty() ? AiErrorText::noServerAddress()
+                                             : AiErrorText::badServerAddress(serverUrl.trimmed());
+    if (model.isEmpty())
+        return AiErrorText::noModelChosen();
+    return std::nullopt;
+}
+
+// Why this key cannot go to this address; nothing when it can, or when there is none.
+std::optional<QString> keyProblem(const QUrl &base, const std::optional<QString> &key)
+{
+    if (!key)
+        return std::nullopt;
+    if (!SecureKeyStorage::isUsableApiKey(*key))
+        return AiErrorText::unusableApiKey();
+    if (!OpenAiEndpoint::mayCarryKey(base))
+        return AiErrorText::keyNeedsEncryption();
+    return std::nullopt;
+}
+
+} // namespace
+
 QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
                                                           AiStreamOptions options, QString serverUrl,
                                                           QString model)
 {
     const QUrl base = OpenAiEndpoint::baseUrl(serverUrl);
-    if (base.isEmpty()) {
-        co_yield AnswerPiece(serverUrl.trimmed().isEmpty()
-                                 ? AiErrorText::noServerAddress()
-                                 : AiErrorText::badServerAddress(serverUrl.trimmed()));
-        co_return;
-    }
     model = model.trimmed();
-    if (model.isEmpty()) {
-        co_yield AnswerPiece(AiErrorText::noModelChosen());
-        co_return;
+    std::optional<QString> problem = setupProblem(base, serverUrl, model);
+    std::optional<QString> key;
+    if (!problem) {
+        auto stored = co_await SecureKeyStorage::getKey(AiProvider::OpenAiCompatible);
+        if (stored.failed())
+            throw AiRequestError(stored.error);
+        if (stored.value && !stored.value->isEmpty())
+            key = std::move(stored.value);
+        problem = keyProblem(base, key);
     }
-    auto key = co_await SecureKeyStorage::getKey(AiProvider::OpenAiCompatible);
-    if (key.failed())
-        throw AiRequestError(key.error);
-    if (key.value && key.value->isEmpty())
-        key.value.reset();
-    if (key.value && !SecureKeyStorage::isUsableApiKey(*key.value)) {
-        co_yield AnswerPiece(AiErrorText::unusableApiKey());
-        co_return;
-    }
-    if (key.value && !OpenAiEndpoint::mayCarryKey(base)) {
-        co_yield AnswerPiece(AiErrorText::keyNeedsEncryption());
+    if (problem) {
+        // Named, not a temporary: the piece must outlive the suspension that hands it over.
+        AnswerPiece only(std::move(*problem));
+        co_yield only;
         co_return;
     }
     std::optional<QByteArray> screenshot;
@@ -40,10 +60,10 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
         screenshot = readScreenshot(imagePath);
     const auto timeout =
         OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
-    auto exchange = std::make_unique<HttpExchange>(OpenAiEndpoint::chatRequest(base, key.value),
+    auto exchange = std::make_unique<HttpExchange>(OpenAiEndpoint::chatRequest(base, key),
                                                    OpenAiBody::chat(model, history, screenshot), timeout);
-    QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.value.has_value()))
+    QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value()))
     {
-        co_yield std::move(piece);
+        co_yield piece;
     }
 }

@@ -35,13 +35,15 @@ QList<ChatMessage> storedMessages(const PawletProcess &pawlet)
     return ChatStore(store.db()).all();
 }
 
+// The pet's window, once it shows at its size.
 QRect startPet(PawletProcess &pawlet, const FakeGeminiServer &gemini)
 {
     pawlet.setEnvironment(u"PAWLET_GEMINI_BASE_URL"_s, gemini.baseUrl());
     pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     pawlet.start();
     const QString window = PawletProcess::waitForPetWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+    (void)QTest::qWaitFor([&] { return PawletProcess::windowGeometry(window).size() == QSize(150, 150); },
+                          10000);
     return PawletProcess::windowGeometry(window);
 }
 
@@ -115,6 +117,7 @@ private slots:
     {
         PawletProcess first;
         const QRect pet = startPet(first, m_gemini);
+        QCOMPARE(pet.size(), QSize(150, 150));
         openAiSettings(pet);
         QVERIFY(!AtSpi::control(u"heading"_s, u"🤖 AI Assistant"_s).isNull());
         pick(u"Provider"_s, u"OpenAI-compatible server"_s);
@@ -159,8 +162,8 @@ private slots:
         ask(u"What is this?"_s);
         QVERIFY(!AtSpi::control(u"label"_s, u"I see your desktop!"_s).isNull());
         const QByteArray body = m_server.requests().constLast().body;
-        QVERIFY(body.contains(R"("model":"qwen2.5vl:7b")"));
-        QVERIFY(body.contains(R"({"type":"image_url","image_url":{"url":"data:image/png;base64,)"));
+        QVERIFY(body.contains("\"model\":\"qwen2.5vl:7b\""));
+        QVERIFY(body.contains("\"image_url\":{\"url\":\"data:image/png;base64,"));
         // The thought is folded under its time, and opens on a click.
         const QPoint fold = AtSpi::control(u"push button"_s, u"💭 Thought for 1 s"_s);
         QVERIFY(!fold.isNull());

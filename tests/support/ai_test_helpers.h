@@ -147,9 +147,10 @@ template<class Piece> QCoro::Task<Collected> collectTask(QCoro::AsyncGenerator<P
 {
     Collected collected;
     try {
-        QCORO_FOREACH(const Piece &piece, pieces)
-        {
-            collected.pieces.append(described(piece));
+        auto it = co_await pieces.begin();
+        while (it != pieces.end()) {
+            collected.pieces.append(described(*it));
+            co_await ++it;
         }
     } catch (const AiRequestError &error) {
         collected.failure = error.message();

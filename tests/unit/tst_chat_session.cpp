@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(streaming.text, QString());
         // A thought alone is stored too, so a kill keeps it.
         QTRY_COMPARE(stored().size(), 2);
-        QCOMPARE(stored().last().thought, u"The user says hi."_s);
+        QTRY_COMPARE(stored().last().thought, u"The user says hi."_s);
 
         emit m_gate.opened();
         QTRY_VERIFY(!session->typing());

@@ -15,37 +15,56 @@
 
 using namespace Qt::StringLiterals;
 
-class TestOpenAiRequest
-    : public QObject{Q_OBJECT
+// Slots are defined after the class: moc cannot read raw strings with quotes and
+// parentheses, and it only needs the declarations.
+class TestOpenAiRequest : public QObject
+{
+    Q_OBJECT
 
-                     private slots : void typedAddresses_data(){QTest::addColumn<QString>("typed");
-QTest::addColumn<QString>("base"); // empty: refused
+private slots:
+    void typedAddresses_data();
+    void typedAddresses();
+    void aKeyTravelsOnlyEncryptedOrToThisComputer_data();
+    void aKeyTravelsOnlyEncryptedOrToThisComputer();
+    void requestsCarryTheKeyOnlyAsABearerToken();
+    void theChatBodyIsTheServersWireFormat();
+    void refusalsInPawletsWords_data();
+    void refusalsInPawletsWords();
+    void transferFailuresInPawletsWords();
+    void aServersMessageIsBoundedPlainText();
+    void modelLists_data();
+    void modelLists();
+};
 
-QTest::newRow("ollama") << u"http://localhost:11434/v1"_s << u"http://localhost:11434/v1"_s;
-QTest::newRow("trailing slashes and spaces")
-    << u"  http://localhost:11434/v1// "_s << u"http://localhost:11434/v1"_s;
-QTest::newRow("no scheme means http") << u"127.0.0.1:8080/v1"_s << u"http://127.0.0.1:8080/v1"_s;
-QTest::newRow("scheme in capitals") << u"HTTPS://openrouter.ai/api/v1"_s << u"https://openrouter.ai/api/v1"_s;
-QTest::newRow("ipv6 loopback") << u"http://[::1]:1234/v1"_s << u"http://[::1]:1234/v1"_s;
-QTest::newRow("empty") << u"   "_s << QString();
-QTest::newRow("another scheme") << u"ftp://example.com/v1"_s << QString();
-QTest::newRow("file") << u"file:///etc/passwd"_s << QString();
-QTest::newRow("no host") << u"http:///v1"_s << QString();
-// Would be sent with every request and kept in logs.
-QTest::newRow("password") << u"https://me:secret@example.com/v1"_s << QString();
-QTest::newRow("query") << u"https://example.com/v1?key=abc"_s << QString();
-QTest::newRow("fragment") << u"https://example.com/v1#x"_s << QString();
-QTest::newRow("space inside") << u"http://local host/v1"_s << QString();
+void TestOpenAiRequest::typedAddresses_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("base"); // empty: refused
+
+    QTest::newRow("ollama") << u"http://localhost:11434/v1"_s << u"http://localhost:11434/v1"_s;
+    QTest::newRow("trailing slashes and spaces")
+        << u"  http://localhost:11434/v1// "_s << u"http://localhost:11434/v1"_s;
+    QTest::newRow("no scheme means http") << u"127.0.0.1:8080/v1"_s << u"http://127.0.0.1:8080/v1"_s;
+    QTest::newRow("scheme in capitals")
+        << u"HTTPS://openrouter.ai/api/v1"_s << u"https://openrouter.ai/api/v1"_s;
+    QTest::newRow("ipv6 loopback") << u"http://[::1]:1234/v1"_s << u"http://[::1]:1234/v1"_s;
+    QTest::newRow("empty") << u"   "_s << QString();
+    QTest::newRow("another scheme") << u"ftp://example.com/v1"_s << QString();
+    QTest::newRow("file") << u"file:///etc/passwd"_s << QString();
+    QTest::newRow("no host") << u"http:///v1"_s << QString();
+    // Would be sent with every request and kept in logs.
+    QTest::newRow("password") << u"https://me:secret@example.com/v1"_s << QString();
+    QTest::newRow("query") << u"https://example.com/v1?key=abc"_s << QString();
+    QTest::newRow("fragment") << u"https://example.com/v1#x"_s << QString();
+    QTest::newRow("space inside") << u"http://local host/v1"_s << QString();
 }
-
-void typedAddresses()
+void TestOpenAiRequest::typedAddresses()
 {
     QFETCH(QString, typed);
     QFETCH(QString, base);
     QCOMPARE(OpenAiEndpoint::baseUrl(typed).toString(), base);
 }
-
-void aKeyTravelsOnlyEncryptedOrToThisComputer_data()
+void TestOpenAiRequest::aKeyTravelsOnlyEncryptedOrToThisComputer_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("mayCarryKey");
@@ -63,8 +82,7 @@ void aKeyTravelsOnlyEncryptedOrToThisComputer_data()
     QTest::newRow("http sub.localhost") << u"http://evil.localhost/v1"_s << false << true;
     QTest::newRow("http 128.0.0.1") << u"http://128.0.0.1/v1"_s << false << true;
 }
-
-void aKeyTravelsOnlyEncryptedOrToThisComputer()
+void TestOpenAiRequest::aKeyTravelsOnlyEncryptedOrToThisComputer()
 {
     QFETCH(QString, base);
     QFETCH(bool, mayCarryKey);
@@ -74,8 +92,7 @@ void aKeyTravelsOnlyEncryptedOrToThisComputer()
     QCOMPARE(OpenAiEndpoint::mayCarryKey(url), mayCarryKey);
     QCOMPARE(OpenAiEndpoint::isUnencrypted(url), unencrypted);
 }
-
-void requestsCarryTheKeyOnlyAsABearerToken()
+void TestOpenAiRequest::requestsCarryTheKeyOnlyAsABearerToken()
 {
     const QUrl base = OpenAiEndpoint::baseUrl(u"http://localhost:11434/v1"_s);
     const QNetworkRequest chat = OpenAiEndpoint::chatRequest(base, u"sk-local"_s);
@@ -87,8 +104,7 @@ void requestsCarryTheKeyOnlyAsABearerToken()
     QCOMPARE(models.url().toString(), u"http://localhost:11434/v1/models"_s);
     QVERIFY(!models.hasRawHeader("Authorization"));
 }
-
-void theChatBodyIsTheServersWireFormat()
+void TestOpenAiRequest::theChatBodyIsTheServersWireFormat()
 {
     const QList<AiHistoryEntry> history{
         {u"user"_s, u"Hi <b>&</b> \"there\" 🐾"_s},
@@ -110,8 +126,7 @@ void theChatBodyIsTheServersWireFormat()
     QCOMPARE(body, expected);
     QVERIFY(!QJsonDocument::fromJson(body).isNull());
 }
-
-void refusalsInPawletsWords_data()
+void TestOpenAiRequest::refusalsInPawletsWords_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -139,16 +154,13 @@ void refusalsInPawletsWords_data()
                                           << false << AiErrorText::modelUnavailable(model);
     QTest::newRow("404 with no chat there")
         << 404 << QByteArray("404 page not found") << false << AiErrorText::noChatAtAddress();
-        QTest::newRow("500 with the server's words")
-            << 500 << QByteArray(R"({"error":{"message":"model requires more system memory (9.1 GiB)"
+    QTest::newRow("500 with the server's words")
+        << 500 << QByteArray(R"x({"error":{"message":"model requires more system memory (9.1 GiB)"}})x")
+        << false << AiErrorText::serverRefused(500, u"model requires more system memory (9.1 GiB)"_s);
+    QTest::newRow("502 with an HTML page") << 502 << QByteArray("<html><body>Bad gateway</body></html>")
+                                           << false << AiErrorText::serverRefused(502, QString());
 }
-})") << false
-            << AiErrorText::serverRefused(500, u"model requires more system memory (9.1 GiB)"_s);
-QTest::newRow("502 with an HTML page") << 502 << QByteArray("<html><body>Bad gateway</body></html>") << false
-                                       << AiErrorText::serverRefused(502, QString());
-}
-
-void refusalsInPawletsWords()
+void TestOpenAiRequest::refusalsInPawletsWords()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
@@ -160,8 +172,7 @@ void refusalsInPawletsWords()
     outcome.body = body;
     QCOMPARE(OpenAiRefusal::errorText(outcome, u"qwen3:8b"_s, sentKey), text);
 }
-
-void transferFailuresInPawletsWords()
+void TestOpenAiRequest::transferFailuresInPawletsWords()
 {
     HttpOutcome outcome;
     outcome.kind = HttpOutcome::Kind::TransportError;
@@ -169,8 +180,7 @@ void transferFailuresInPawletsWords()
     outcome.kind = HttpOutcome::Kind::TimedOut;
     QCOMPARE(OpenAiRefusal::errorText(outcome, u"m"_s, false), AiErrorText::timedOut());
 }
-
-void aServersMessageIsBoundedPlainText()
+void TestOpenAiRequest::aServersMessageIsBoundedPlainText()
 {
     const QByteArray longMessage = R"({"error":{"message":")" + QByteArray(2000, 'x') + R"("}})";
     const QString message = OpenAiRefusal::messageOf(longMessage);
@@ -178,8 +188,7 @@ void aServersMessageIsBoundedPlainText()
     QVERIFY(message.endsWith(u'…'));
     QCOMPARE(OpenAiRefusal::messageOf(R"({"error":{"message":"  two\n\nlines  "}})"), u"two lines"_s);
 }
-
-void modelLists_data()
+void TestOpenAiRequest::modelLists_data()
 {
     QTest::addColumn<bool>("gemini");
     QTest::addColumn<QByteArray>("json");
@@ -208,8 +217,7 @@ void modelLists_data()
                R"("nextPageToken":"abc="})")
         << std::optional(QStringList{u"gemini-2.5-flash"_s, u"gemini-2.5-pro"_s}) << u"abc="_s;
 }
-
-void modelLists()
+void TestOpenAiRequest::modelLists()
 {
     QFETCH(bool, gemini);
     QFETCH(QByteArray, json);
@@ -219,8 +227,6 @@ void modelLists()
     QCOMPARE(gemini ? ModelCatalog::geminiChatModels(json, &next) : ModelCatalog::serverModels(json), models);
     QCOMPARE(next, nextPage);
 }
-}
-;
 
 QTEST_GUILESS_MAIN(TestOpenAiRequest)
 #include "tst_openai_request.moc"

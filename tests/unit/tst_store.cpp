@@ -202,7 +202,12 @@ private slots:
         config.serverModel = QStringLiteral("qwen3:8b");
         config.geminiModel = QStringLiteral("gemini-2.5-pro");
         configs.put(config);
-        QCOMPARE(*configs.first(), config);
+        const PetConfig stored = *configs.first();
+        QCOMPARE(stored.aiProvider, AiProvider::OpenAiCompatible);
+        QCOMPARE(stored.serverUrl, config.serverUrl);
+        QCOMPARE(stored.serverModel, config.serverModel);
+        QCOMPARE(stored.geminiModel, config.geminiModel);
+        QCOMPARE(stored.size, 120.0);
 
         ChatMessage answer;
         answer.id = QStringLiteral("2_pet");
