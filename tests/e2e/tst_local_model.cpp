@@ -47,7 +47,7 @@ QRect startPet(PawletProcess &pawlet, const FakeGeminiServer &gemini)
     return PawletProcess::windowGeometry(window);
 }
 
-// Opens the settings and scrolls the AI block's Provider list into view.
+// Opens the settings and scrolls the AI block into view.
 void openAiSettings(const QRect &pet)
 {
     clickAt(pet.center(), u"3"_s);
@@ -55,6 +55,9 @@ void openAiSettings(const QRect &pet)
     QVERIFY(!AtSpi::control(u"heading"_s, u"Pet Settings"_s).isNull());
     const QRect settings = PawletProcess::windowGeometry(PawletProcess::petWindow());
     QVERIFY(!AtSpi::scrollTo(settings.center(), u"push button"_s, u"Test Connection"_s).isNull());
+    QVERIFY(!AtSpi::control(u"heading"_s, u"🤖 AI Assistant"_s).isNull());
+    // A notch more, so the button and its verdict show whole.
+    clickAt(settings.center(), u"5"_s);
 }
 
 // Opens a drop-down by its arrow (an editable one takes text where it is
@@ -119,7 +122,6 @@ private slots:
         const QRect pet = startPet(first, m_gemini);
         QCOMPARE(pet.size(), QSize(150, 150));
         openAiSettings(pet);
-        QVERIFY(!AtSpi::control(u"heading"_s, u"🤖 AI Assistant"_s).isNull());
         pick(u"Provider"_s, u"OpenAI-compatible server"_s);
 
         click(u"text"_s, u"Server address"_s);
@@ -129,8 +131,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(storedConfig(first).serverModel, u"llama3.2:3b"_s, 10000);
         pick(u"Model"_s, u"qwen2.5vl:7b"_s);
         QTRY_COMPARE(storedConfig(first).serverModel, u"qwen2.5vl:7b"_s);
+        const QRect settings = PawletProcess::windowGeometry(PawletProcess::petWindow());
         click(u"push button"_s, u"Test Connection"_s);
-        QVERIFY(!AtSpi::control(u"label"_s, u"✓ Connected to qwen2.5vl:7b successfully!"_s).isNull());
+        QVERIFY(
+            !AtSpi::scrollTo(settings.center(), u"label"_s, u"✓ Connected to qwen2.5vl:7b successfully!"_s)
+                 .isNull());
         const PetConfig chosen = storedConfig(first);
         QCOMPARE(chosen.aiProvider, AiProvider::OpenAiCompatible);
         QCOMPARE(chosen.serverUrl, m_server.baseUrl());

@@ -26,7 +26,7 @@ Column {
     SettingsRow {
         title: qsTr("Provider")
         PawletComboBox {
-            width: 210
+            width: 240
             // In the order of AiSettingsSectionState::providerIndex.
             model: [qsTr("Gemini"), qsTr("OpenAI-compatible server")]
             currentIndex: ai.providerIndex
@@ -63,34 +63,35 @@ Column {
         }
     }
 
-    Row {
-        width: parent.width
-        spacing: 8
-        bottomPadding: 4
-        PawletComboBox {
-            id: modelBox
-            width: parent.width - refreshButton.width - parent.spacing
-            editable: true
-            model: ai.models
-            currentIndex: ai.models.indexOf(ai.model)
-            Accessible.name: qsTr("Model")
-            onActivated: index => ai.chooseModel(ai.models[index])
-            onAccepted: ai.chooseModel(editText)
-            // Typed and left without Enter still counts.
-            onActiveFocusChanged: if (!activeFocus && editText !== ai.model) ai.chooseModel(editText)
-        }
-        PawletIconButton {
-            id: refreshButton
-            anchors.verticalCenter: modelBox.verticalCenter
-            iconName: "restore"
-            iconSize: 18
-            iconColor: section.theme.outlinedButtonForeground
-            enabled: !ai.refreshing
-            accessibleName: qsTr("Refresh models")
-            onClicked: ai.refreshModels()
-            PawletToolTip {
-                visible: refreshButton.hovered
-                text: refreshButton.accessibleName
+    SettingsRow {
+        title: qsTr("Model")
+        Row {
+            spacing: 4
+            PawletComboBox {
+                id: modelBox
+                width: 200
+                editable: true
+                model: ai.models
+                currentIndex: ai.models.indexOf(ai.model)
+                Accessible.name: qsTr("Model")
+                onActivated: index => ai.chooseModel(ai.models[index])
+                onAccepted: ai.chooseModel(editText)
+                // Typed and left without Enter still counts.
+                onActiveFocusChanged: if (!activeFocus && editText !== ai.model) ai.chooseModel(editText)
+            }
+            PawletIconButton {
+                id: refreshButton
+                anchors.verticalCenter: modelBox.verticalCenter
+                iconName: "restore"
+                iconSize: 16
+                iconColor: section.theme.outlinedButtonForeground
+                enabled: !ai.refreshing
+                accessibleName: qsTr("Refresh models")
+                onClicked: ai.refreshModels()
+                PawletToolTip {
+                    visible: refreshButton.hovered
+                    text: refreshButton.accessibleName
+                }
             }
         }
     }
