@@ -1,15 +1,9 @@
 #include "gemini_body.h"
 
+#include "ai_persona.h"
 #include "json_writer.h"
 
 #include <algorithm>
-
-const QString GeminiBody::personaText = QStringLiteral(
-    "You are a friendly, enthusiastic desktop AI pet companion. You are helpful, concise, and occasionally "
-    "use "
-    "pet-related expressions like *wags tail*, *purrs*, or *perks up*. Keep responses warm, short, and "
-    "useful. "
-    "You help with tasks, answer questions, set reminders, and analyze screenshots when shared.");
 
 const QString GeminiBody::greetingText = QStringLiteral(
     "*wags tail* Hey there! I am your Pawlet AI companion, ready to help! What can I do for you today? 🐾");
@@ -41,7 +35,7 @@ QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::opt
     if (png)
         out.reserve((png->size() + 2) / 3 * 4 + 4096);
     out.append(R"({"contents":[)");
-    appendTurnOpening(out, "user", personaText);
+    appendTurnOpening(out, "user", AiPersona::text);
     appendTurnClosing(out);
     out.append(',');
     appendTurnOpening(out, "model", greetingText);

@@ -11,8 +11,7 @@
 // member order is part of the wire format (a JSON object type would sort them).
 namespace GeminiBody {
 
-// The persona and greeting turns that open every chat request.
-extern const QString personaText;
+// The greeting turn that follows the persona (AiPersona) in every chat request.
 extern const QString greetingText;
 
 // {"contents":[persona, greeting, one turn per history entry that carries text]};

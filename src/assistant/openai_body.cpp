@@ -1,6 +1,6 @@
 #include "openai_body.h"
 
-#include "gemini_body.h"
+#include "ai_persona.h"
 #include "json_writer.h"
 
 namespace {
@@ -53,7 +53,7 @@ QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &h
     out.append(R"({"model":)");
     JsonWriter::appendString(out, model);
     out.append(R"(,"stream":true,"messages":[)");
-    appendMessage(out, "system", GeminiBody::personaText);
+    appendMessage(out, "system", AiPersona::text);
     const QList<Message> messages = conversation(history);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         out.append(',');

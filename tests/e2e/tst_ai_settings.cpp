@@ -44,8 +44,7 @@ private slots:
                                  QStringLiteral("Change API key"))
                      .isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
-        for (const QString &heading :
-             {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant")})
+        for (const QString &heading : {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant")})
             QVERIFY2(!AtSpi::control(QStringLiteral("heading"), heading).isNull(), qPrintable(heading));
 
         click(QStringLiteral("push button"), QStringLiteral("Change API key"));
@@ -64,9 +63,14 @@ private slots:
         QVERIFY(lookup.waitForFinished());
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSyE2E0000KEY9"));
 
+        // The button and its verdict sit below the key: scrolled to, as a user would.
+        const QPoint test = AtSpi::scrollTo(settings.center(), QStringLiteral("push button"),
+                                            QStringLiteral("Test Connection"));
+        QVERIFY(!test.isNull());
+        clickAt(settings.center(), QStringLiteral("5"));
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
-        QVERIFY(!AtSpi::control(QStringLiteral("label"),
-                                QStringLiteral("✓ Connected to gemini-2.5-flash successfully!"))
+        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("label"),
+                                 QStringLiteral("✓ Connected to gemini-2.5-flash successfully!"))
                      .isNull());
         QCOMPARE(server.requests().size(), 1);
         QCOMPARE(server.requests().first().header("x-goog-api-key"), QByteArray("AIzaSyE2E0000KEY9"));
@@ -74,8 +78,8 @@ private slots:
 
         server.setReply({401, "Unauthorized", "application/json", false, {FakeGeminiServer::send("{}")}});
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
-        QVERIFY(!AtSpi::control(QStringLiteral("label"),
-                                QStringLiteral("✗ Invalid API key — check your Gemini key"))
+        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("label"),
+                                 QStringLiteral("✗ Invalid API key — check your Gemini key"))
                      .isNull());
 
         // Nothing the program printed carries the key.

@@ -1,5 +1,6 @@
 // What one chunk of an OpenAI-compatible stream says: RFC 8259 JSON checked in
 // one pass, the delta of the first choice, tool-call steps, and errors.
+#include "json_mutations.h"
 #include "openai_event_json.h"
 
 #include <QJsonArray>
@@ -104,20 +105,6 @@ QByteArray describe(const Event &event)
         .arg(event->isError)
         .arg(event->errorMessage, event->errorCode, calls.join(u"; "_s))
         .toUtf8();
-}
-
-// Qt's reader takes an unknown escape such as \i as the letter itself; JSON
-// does not, and neither do we. Variants with one are left out of the comparison.
-bool hasUnknownEscape(const QByteArray &json)
-{
-    for (qsizetype i = 0; i + 1 < json.size(); ++i) {
-        if (json[i] != '\\')
-            continue;
-        if (!QByteArrayView("\"\\/bfnrtu").contains(json[i + 1]))
-            return true;
-        ++i;
-    }
-    return false;
 }
 
 const QList<QByteArray> seeds{
@@ -293,23 +280,13 @@ void TestOpenAiEventJson::errorLine()
 
 void TestOpenAiEventJson::agreesWithQtOnEveryMutation()
 {
-    // Structure only: Qt's reader is lenient about numbers (".5", "1."), so
-    // those are pinned down by the table above instead.
-    const QByteArray replacements = "\"\\,:[]{}ntx ";
     for (const QByteArray &seed : seeds) {
         QCOMPARE(describe(OpenAiEventJson::read(seed)), describe(byDocument(seed)));
-        for (qsizetype at = 0; at < seed.size(); ++at) {
-            QList<QByteArray> variants{QByteArray(seed).remove(at, 1), seed.left(at)};
-            for (char c : replacements)
-                variants.append(QByteArray(seed).replace(at, 1, QByteArray(1, c)));
-            for (const QByteArray &variant : std::as_const(variants)) {
-                if (!variant.isValidUtf8() || hasUnknownEscape(variant))
-                    continue;
-                const Event ours = OpenAiEventJson::read(variant);
-                const Event qts = byDocument(variant);
-                QVERIFY2(ours == qts,
-                         (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());
-            }
+        for (const QByteArray &variant : JsonMutations::of(seed)) {
+            const Event ours = OpenAiEventJson::read(variant);
+            const Event qts = byDocument(variant);
+            QVERIFY2(ours == qts,
+                     (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());
         }
     }
 }

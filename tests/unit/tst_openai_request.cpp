@@ -2,7 +2,7 @@
 // refusals and model lists: the address a user types, where a key may go, the
 // chat body byte for byte, and each kind of refusal in Pawlet's words.
 #include "ai_error_text.h"
-#include "gemini_body.h"
+#include "ai_persona.h"
 #include "model_catalog.h"
 #include "openai_body.h"
 #include "openai_endpoint.h"
@@ -115,10 +115,8 @@ void TestOpenAiRequest::theChatBodyIsTheServersWireFormat()
     };
     const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"));
     QByteArray expected = R"({"model":"llama3.2:3b","stream":true,"messages":[{"role":"system","content":)";
-    expected += QJsonDocument(QJsonArray{GeminiBody::personaText})
-                    .toJson(QJsonDocument::Compact)
-                    .sliced(1)
-                    .chopped(1);
+    expected +=
+        QJsonDocument(QJsonArray{AiPersona::text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
     expected += R"(},{"role":"user","content":"Hi <b>&</b> \"there\" )" + u"🐾"_s.toUtf8() +
                 R"("},{"role":"assistant","content":"*wags tail*"},)"
                 R"({"role":"user","content":[{"type":"text","text":"first\n\nsecond"},)"

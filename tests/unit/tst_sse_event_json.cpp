@@ -2,6 +2,7 @@
 // joined from candidates[0].content.parts[*].text, and the reasons an answer
 // ended or never began.
 #include "gemini_event_json.h"
+#include "json_mutations.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,20 +64,6 @@ QByteArray describe(const std::optional<GeminiEvent> &event)
     return QStringLiteral("text \"%1\", finish \"%2\", block \"%3\"")
         .arg(event->text, event->finishReason, event->blockReason)
         .toUtf8();
-}
-
-// Qt's reader takes an unknown escape such as \i as the letter itself; JSON
-// does not, and neither do we. Variants with one are left out of the comparison.
-bool hasUnknownEscape(const QByteArray &json)
-{
-    for (qsizetype i = 0; i + 1 < json.size(); ++i) {
-        if (json[i] != '\\')
-            continue;
-        if (!QByteArrayView("\"\\/bfnrtu").contains(json[i + 1]))
-            return true;
-        ++i;
-    }
-    return false;
 }
 
 const QList<QByteArray> seeds{
@@ -187,23 +174,13 @@ void TestSseEventJson::reasons()
 
 void TestSseEventJson::agreesWithQtOnEveryMutation()
 {
-    // Structure only: Qt's reader is lenient about numbers (".5", "1."), so
-    // those are pinned down by the table above instead.
-    const QByteArray replacements = "\"\\,:[]{}ntx ";
     for (const QByteArray &seed : seeds) {
         QCOMPARE(describe(GeminiEventJson::read(seed)), describe(byDocument(seed)));
-        for (qsizetype at = 0; at < seed.size(); ++at) {
-            QList<QByteArray> variants{QByteArray(seed).remove(at, 1), seed.left(at)};
-            for (char c : replacements)
-                variants.append(QByteArray(seed).replace(at, 1, QByteArray(1, c)));
-            for (const QByteArray &variant : std::as_const(variants)) {
-                if (!variant.isValidUtf8() || hasUnknownEscape(variant))
-                    continue;
-                const auto ours = GeminiEventJson::read(variant);
-                const auto qts = byDocument(variant);
-                QVERIFY2(ours == qts,
-                         (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());
-            }
+        for (const QByteArray &variant : JsonMutations::of(seed)) {
+            const auto ours = GeminiEventJson::read(variant);
+            const auto qts = byDocument(variant);
+            QVERIFY2(ours == qts,
+                     (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());
         }
     }
 }

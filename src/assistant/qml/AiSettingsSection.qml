@@ -55,6 +55,7 @@ Column {
             text: ai.serverUrlInvalid
                   ? qsTr("This is not an http:// or https:// address.")
                   : qsTr("⚠ Plain http:// to another computer: the conversation travels unencrypted, and no API key is sent.")
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: section.theme.bodyFamily
             font.pixelSize: section.theme.footnoteSize
@@ -130,6 +131,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 text: ai.gemini ? qsTr("API Key") : qsTr("API Key (optional)")
+                textFormat: Text.PlainText
                 font.family: section.theme.bodyFamily
                 font.pixelSize: section.theme.bodyLargeSize
                 font.bold: true

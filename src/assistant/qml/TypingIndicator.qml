@@ -20,6 +20,7 @@ Item {
         spacing: indicator.theme.spacingTiny
         Text {
             text: indicator.thinking ? qsTr("🐾 Pet is thinking") : qsTr("🐾 Pet is typing")
+            textFormat: Text.PlainText
             font.family: indicator.theme.bodyFamily
             font.pixelSize: indicator.theme.captionSize
             color: indicator.theme.hint
