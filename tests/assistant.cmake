@@ -22,7 +22,7 @@ pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/pawlet_process.h
     LINKS pawlet_assistant pawlet_config pawlet_fake_gemini DEPENDS pawlet)
 pawlet_test(tst_markdown_blocks LABEL unit SOURCES unit/tst_markdown_blocks.cpp LINKS pawlet_assistant)
 pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/pawlet_process.h
-    LINKS pawlet_assistant pawlet_common DEPENDS pawlet
+    LINKS pawlet_assistant pawlet_common pawlet_config pawlet_fake_openai DEPENDS pawlet
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)
 pawlet_test(tst_capture_file LABEL unit SOURCES unit/tst_capture_file.cpp LINKS pawlet_assistant)
 pawlet_test(tst_capture_flow LABEL unit SOURCES unit/tst_capture_flow.cpp LINKS pawlet_assistant)

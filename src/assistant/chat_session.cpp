@@ -1,9 +1,13 @@
 #include "chat_session.h"
 
+#include "ai_setup.h"
 #include "app_owned.h"
 #include "chat_store.h"
+#include "config_store.h"
 #include "connectivity.h"
+#include "openai_endpoint.h"
 #include "store_error.h"
+#include "store_watch.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -39,6 +43,29 @@ void ChatSession::watchConnectivity()
     m_connectivity = new Connectivity(this);
     setOnline(m_connectivity->online());
     connect(m_connectivity, &Connectivity::onlineChanged, this, &ChatSession::setOnline);
+    readProvider();
+    StoreWatch::follow(PetConfig::table, this, [this] { readProvider(); });
+}
+
+void ChatSession::readProvider()
+{
+    bool local = false;
+    try {
+        const AiSetup setup = AiSetup::chosen();
+        local = setup.provider == AiProvider::OpenAiCompatible &&
+                OpenAiEndpoint::isLoopback(OpenAiEndpoint::baseUrl(setup.serverUrl));
+    } catch (const AiRequestError &) {
+        // Unreadable settings: the network decides, as for Gemini.
+    }
+    changeOnline([this, local] { m_answersLocally = local; });
+}
+
+void ChatSession::changeOnline(const std::function<void()> &change)
+{
+    const bool before = online();
+    change();
+    if (online() != before)
+        emit onlineChanged();
 }
 
 ChatSession::ChatSession(AnswerStream answers, QObject *parent)
@@ -99,10 +126,7 @@ void ChatSession::setCapturing(bool capturing)
 
 void ChatSession::setOnline(bool online)
 {
-    if (online == m_online)
-        return;
-    m_online = online;
-    emit onlineChanged();
+    changeOnline([this, online] { m_networkUp = online; });
 }
 
 void ChatSession::load()
@@ -122,7 +146,7 @@ void ChatSession::load()
 bool ChatSession::send(const QString &text, const QString &imagePath)
 {
     const QString trimmed = text.trimmed();
-    if ((trimmed.isEmpty() && imagePath.isEmpty()) || !m_online || typing())
+    if ((trimmed.isEmpty() && imagePath.isEmpty()) || !online() || typing())
         return false;
     // Sent unseen after a failed load, the new messages would stand alone in a
     // list the page does not show, and a later load would replace them.

@@ -70,7 +70,10 @@ public:
     bool thinking() const { return m_thinking; }
     bool capturing() const { return m_capturing; }
     void setCapturing(bool capturing);
-    bool online() const { return m_online; }
+    // Whether the chat can reach whoever answers it: the desktop is online, or
+    // the chosen server is on this computer (a local model needs no network).
+    bool online() const { return m_networkUp || m_answersLocally; }
+    // What the desktop says of its network.
     void setOnline(bool online);
     // Online follows the desktop's connectivity from the moment QML first shows
     // the chat (nothing is sent before): a pet left alone loads no network service.
@@ -132,8 +135,11 @@ private:
         bool abandoned = false;
     };
 
-    // Starts following the connectivity, if asked to and not yet doing so.
+    // Starts following the connectivity and the chosen provider, if asked to and not yet doing so.
     void watchConnectivity();
+    void readProvider();
+    // Applies a change of either half of online(), telling it only when the whole changed.
+    void changeOnline(const std::function<void()> &change);
     Pump pump(Exchange *exchange);
     void grow(const AnswerPiece &piece);
     void setThinking(bool thinking);
@@ -151,7 +157,8 @@ private:
     QString m_loadError;
     bool m_loaded = false;
     bool m_capturing = false;
-    bool m_online = true;
+    bool m_networkUp = true;
+    bool m_answersLocally = false;
     bool m_followsConnectivity = false;
     Connectivity *m_connectivity = nullptr;
 

@@ -1,8 +1,11 @@
 // The chat with no network, as the desktop's NetworkManager reports it (a
 // stand-in on a private system bus): the page says so and keeps its history, the
-// field waits, and everything comes back when the network does.
+// field waits, and everything comes back when the network does; a model on this
+// computer chats on regardless.
 #include "atspi_control.h"
 #include "chat_store.h"
+#include "config_store.h"
+#include "fake_openai_server.h"
 #include "keyring.h"
 #include "pawlet_process.h"
 #include "storage.h"
@@ -75,6 +78,34 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return AtSpi::control(u"alert"_s, offlineText, 1).isNull(); }, 20000));
         setNetwork(false);
         QVERIFY(!AtSpi::control(u"alert"_s, offlineText).isNull());
+    }
+
+    // A local model needs no network: no strip, and the question gets its answer.
+    void aModelOnThisComputerChatsWithoutTheNetwork()
+    {
+        setNetwork(false);
+        FakeOpenAiServer server;
+        PawletProcess pawlet;
+        {
+            Storage store(pawlet.databasePath());
+            ConfigStore configs(store.db());
+            PetConfig config = configs.get();
+            config.aiProvider = AiProvider::OpenAiCompatible;
+            config.serverUrl = server.baseUrl();
+            config.serverModel = u"llama3.2:3b"_s;
+            configs.put(config);
+        }
+        pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+        pawlet.start();
+        const QString window = PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
+        AtSpi::clickAt(PawletProcess::windowGeometry(window).center());
+        QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
+        QVERIFY(AtSpi::control(u"alert"_s, offlineText, 2).isNull());
+        AtSpi::click(u"text"_s, u"Message"_s);
+        PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, u"Hi"_s});
+        PawletProcess::xdotool({u"key"_s, u"Return"_s});
+        QVERIFY(!AtSpi::control(u"label"_s, u"Hi! I'm right here."_s).isNull());
     }
 };
 
