@@ -10,7 +10,7 @@ pawlet_test(tst_api_service LABEL integration SOURCES integration/tst_api_servic
 pawlet_test(tst_api_no_keyring LABEL integration SOURCES integration/tst_api_no_keyring.cpp ${ai_fake_server}
     LINKS pawlet_assistant pawlet_fake_gemini WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh)
 pawlet_test(tst_ai_settings_section LABEL integration SOURCES integration/tst_ai_settings_section.cpp support/keyring.h
-    LINKS pawlet_assistant)
+    support/temp_store.h LINKS pawlet_assistant)
 add_test(NAME tst_ai_settings_section_no_keyring
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-empty-bus.sh $<TARGET_FILE:tst_ai_settings_section> failedSaveIsReported)
 set_tests_properties(tst_ai_settings_section_no_keyring PROPERTIES

@@ -1,7 +1,9 @@
 // The API key block's logic against the real keyring; one case runs on a bus
 // without any keyring to show a failed save is told, not swallowed.
 #include "ai_settings_section_state.h"
+#include "config_store.h"
 #include "keyring.h"
+#include "temp_store.h"
 
 #include <QtTest>
 
@@ -39,6 +41,51 @@ private slots:
         QVERIFY(section.keySet());
         QVERIFY(!section.editing());
         QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyUnit5678"));
+    }
+
+    // Each provider keeps its own key and model; a server's key may be removed,
+    // and the choice is stored at once.
+    void eachProviderKeepsItsOwnKeyAndModel()
+    {
+        TestKeyring::removeAll();
+        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), QStringLiteral("AIzaSyGemini1111"));
+        OpenTempStore store;
+        AiSettingsSectionState section;
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("****1111"));
+        QCOMPARE(section.model(), QStringLiteral("gemini-2.5-flash"));
+
+        section.setProvider(1);
+        QCOMPARE(ConfigStore().get().aiProvider, AiProvider::OpenAiCompatible);
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("Not set"));
+        QCOMPARE(section.model(), QString());
+        section.setServerUrl(QStringLiteral("  http://192.168.1.20:11434/v1/ "));
+        QCOMPARE(ConfigStore().get().serverUrl, QStringLiteral("http://192.168.1.20:11434/v1/"));
+        QVERIFY(section.unencrypted());
+        QVERIFY(!section.serverUrlInvalid());
+        section.setServerUrl(QStringLiteral("ftp://x"));
+        QVERIFY(section.serverUrlInvalid());
+        QVERIFY(!section.unencrypted());
+        section.chooseModel(QStringLiteral(" qwen3:8b "));
+        QCOMPARE(ConfigStore().get().serverModel, QStringLiteral("qwen3:8b"));
+        QCOMPARE(section.models(), QStringList{QStringLiteral("qwen3:8b")});
+
+        QSignalSpy snack(&section, &AiSettingsSectionState::snackBar);
+        section.saveKey(QStringLiteral("sk-server-2222"));
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("****2222"));
+        QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getKey(AiProvider::OpenAiCompatible)).value,
+                 QStringLiteral("sk-server-2222"));
+        QCOMPARE(*QCoro::waitFor(SecureKeyStorage::getApiKey()).value, QStringLiteral("AIzaSyGemini1111"));
+        section.removeKey();
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("Not set"));
+        QCOMPARE(QCoro::waitFor(SecureKeyStorage::getKey(AiProvider::OpenAiCompatible)).value, std::nullopt);
+
+        section.setProvider(0);
+        QTRY_COMPARE(section.maskedKey(), QStringLiteral("****1111"));
+        section.chooseModel(QStringLiteral("gemini-2.5-pro"));
+        const PetConfig config = ConfigStore().get();
+        QCOMPARE(config.aiProvider, AiProvider::Gemini);
+        QCOMPARE(config.geminiModel, QStringLiteral("gemini-2.5-pro"));
+        QCOMPARE(config.serverModel, QStringLiteral("qwen3:8b"));
     }
 
     void keyThatCannotBeSentIsRefused()

@@ -2,7 +2,7 @@
 """Takes the README's screenshots (docs/screenshots) of a real Pawlet.
 
 Usage: take_screenshots.py PAWLET PET_MOOD_SHEET OUTDIR   (inside
-tests/support/session.sh; scripts/screenshots builds both programs and runs it)
+tests/support/session.sh; scripts/screenshots builds the programs and runs it)
 
 Each scene starts `pawlet` afresh with its own home, a database seeded with fixed
 reminders, shortcuts and chat messages, and the keyring holding the theme and
@@ -10,7 +10,8 @@ onboarding flags, then drives it as a user would: controls are found by their
 accessible name (atspi.py) and clicked with xdotool. The clock is fixed with
 libfaketime, so "Today at …" and the new reminder's date never change. The pet's
 moods are drawn by PET_MOOD_SHEET (tests/support/pet_mood_sheet.cpp) from the
-same animation, a frame the eye can read for each, rather than waited for.
+same animation, a frame the eye can read for each, rather than waited for. The
+local model is the stand-in server fake_openai_server, found beside PET_MOOD_SHEET.
 """
 import os
 import shutil
@@ -61,6 +62,15 @@ SHORTCUTS = [  # label, icon, double-tap target, triple-tap target
     ("Music", "music_note", "/home/user/Music", None),
     ("Web", "web", "/home/user/Bookmarks.html", "/usr/bin/firefox"),
 ]
+# A local reasoning model's answer: the question, then the answer with its thought.
+THOUGHT_CHAT = [  # sender, text, thought, seconds
+    ("user", "Is a short walk better than a coffee for the afternoon dip?", "", 0),
+    ("pet", "*perks up* A short walk! Ten minutes outside wakes you up without the 4 pm jitters. 🐾",
+     "The user asks about energy after lunch. Light activity raises alertness; caffeine late in the day "
+     "can disturb sleep. Suggest a walk, keep it short and friendly.", 4),
+]
+# Where the stand-in for a local model listens, so the address in the pictures never changes.
+LOCAL_MODEL_PORT = 11434
 CHAT = [  # sender, text
     ("user", "Hello <pet> & friends"),
     ("pet", "Here is **Markdown**:\n\n- one\n- two 🐾\n\n```\nint main() { return 0; }\n```\nSee [Qt](https://www.qt.io)."),
@@ -342,6 +352,57 @@ def capture(binary, out, dark):
     pawlet.stop()
 
 
+def scroll_settings_to(heading):
+    """Drags the settings' scroll bar down until `heading` is near the page's top."""
+    x, y, w, h = control("scroll bar", "Scroll settings")
+    grip = (x + w // 2, y + 10)
+    xdotool("mousemove", *grip, "mousedown", 1)
+    for travel in range(0, 600, 4):
+        xdotool("mousemove", grip[0], grip[1] + travel)
+        node = atspi.wait_for("heading", heading, 0)
+        if node is not None and atspi.extents(node)[1] < y + 24:
+            break
+    xdotool("mouseup", 1)
+    xdotool("mousemove", *PARKED)
+
+
+def local_model(binary, stand_in, out, dark):
+    """The AI block with a local server chosen and its connection tested, and a
+    reasoning model's answer with its thought unfolded."""
+    server = subprocess.Popen([stand_in, "--port", str(LOCAL_MODEL_PORT), "--models",
+                               "qwen3:8b,llama3.2:3b,qwen2.5vl:7b"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    try:
+        base = server.stdout.readline().strip()
+        seed(binary, dark)
+        db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
+        with db:
+            db.execute("UPDATE petConfigs SET aiProvider = 'openai_compatible', serverUrl = ?, serverModel = ?",
+                       (base, "qwen3:8b"))
+            db.executemany("INSERT INTO chatMessages (id, sender, text, timestamp, thought, thoughtSeconds)"
+                           " VALUES (?, ?, ?, ?, ?, ?)",
+                           [(f"message-{n}", sender, text, stamp(NOW[:16]) + n * USEC, thought, seconds)
+                            for n, (sender, text, thought, seconds) in enumerate(THOUGHT_CHAT)])
+        db.close()
+        pawlet = Pawlet(binary)
+        open_settings(pawlet)
+        scroll_settings_to("🤖 AI Assistant")
+        click("push button", "Test Connection")
+        control("label", "✓ Connected to qwen3:8b successfully!")
+        settled(pawlet.geometry(), out / f"local-model-settings-{theme_name(dark)}.png")
+        pawlet.stop()
+
+        pawlet = Pawlet(binary)
+        open_chat(pawlet)
+        click("push button", "💭 Thought for 4 s")
+        control("label", THOUGHT_CHAT[1][2])
+        settled(pawlet.geometry(), out / f"local-model-chat-{theme_name(dark)}.png")
+        pawlet.stop()
+    finally:
+        server.kill()
+        server.wait()
+
+
 def menus(binary, out):
     """The quick-access menu empty and with six shortcuts, in the dark."""
     for shortcuts, name in ((False, "menu-empty"), (True, "menu-six")):
@@ -454,6 +515,8 @@ def take(binary, mood_sheet, out):
         "capture": lambda: [capture(binary, out, dark) for dark in (False, True)],
         "menu": lambda: menus(binary, out),
         "settings": lambda: [settings(binary, out, dark) for dark in (False, True)],
+        "local-model": lambda: [local_model(binary, str(Path(mood_sheet).parent / "fake_openai_server"), out, dark)
+                                for dark in (False, True)],
         "avatar": lambda: [avatars(binary, out, dark) for dark in (False, True)],
         "reminders": lambda: [reminders(binary, out, dark, listed) for dark, listed in
                               ((False, True), (True, False), (False, False))],
