@@ -144,7 +144,8 @@ Column {
                 elide: Text.ElideRight
                 font.family: section.theme.bodyFamily
                 font.pixelSize: section.theme.noteSize
-                color: ai.keySet ? section.theme.success : section.theme.error
+                // A server needs no key, so its absence is no fault there.
+                color: ai.keySet ? section.theme.success : (ai.gemini ? section.theme.error : section.theme.footnote)
                 Accessible.name: text
             }
         }
