@@ -14,6 +14,8 @@ ChatMessage ChatMessage::fromRow(const SqliteStatement &row)
         .attachedImagePath = row.optionalText(5),
         .thought = row.text(6),
         .thoughtSeconds = int(row.optionalInt64(7).value_or(0)),
+        .proposal = row.text(8),
+        .proposalState = row.text(9),
     };
 }
 
@@ -25,7 +27,9 @@ void ChatMessage::bindTo(SqliteStatement &s) const
         .bind(":timestamp", timestamp)
         .bind(":attachedImagePath", attachedImagePath)
         .bind(":thought", thought)
-        .bind(":thoughtSeconds", qint64(thoughtSeconds));
+        .bind(":thoughtSeconds", qint64(thoughtSeconds))
+        .bind(":proposal", proposal)
+        .bind(":proposalState", proposalState);
 }
 
 bool ChatMessage::isErrorAnswer() const

@@ -21,6 +21,11 @@ struct ChatMessage
     // answer and never sent back to the model; empty for most answers.
     QString thought = QStringLiteral("");
     int thoughtSeconds = 0;
+    // A reminder the model proposed with this answer, as the JSON of its
+    // arguments (empty for none), and what the user did with it ("" while
+    // undecided, "added", "dismissed").
+    QString proposal = QStringLiteral("");
+    QString proposalState = QStringLiteral("");
 
     // One of the client's "[ERROR] " texts in the pet's place: Pawlet's words, not the model's.
     bool isErrorAnswer() const;
@@ -28,8 +33,8 @@ struct ChatMessage
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return storeId; }
     static constexpr const char *table = "chatMessages";
-    static constexpr const char *columns =
-        "storeId, id, sender, text, timestamp, attachedImagePath, thought, thoughtSeconds";
+    static constexpr const char *columns = "storeId, id, sender, text, timestamp, attachedImagePath, "
+                                           "thought, thoughtSeconds, proposal, proposalState";
     static ChatMessage fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

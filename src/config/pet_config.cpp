@@ -9,6 +9,11 @@ int PetConfig::clampNapMinutes(qint64 minutes)
     return int(std::clamp<qint64>(minutes, shortestNapMinutes, longestNapMinutes));
 }
 
+int PetConfig::minuteOfDay(std::optional<qint64> stored, int fallback)
+{
+    return stored && *stored >= 0 && *stored < minutesPerDay ? int(*stored) : fallback;
+}
+
 PetConfig PetConfig::fromRow(const SqliteStatement &row)
 {
     PetConfig c;
@@ -28,6 +33,9 @@ PetConfig PetConfig::fromRow(const SqliteStatement &row)
     c.geminiModel = row.text(13);
     c.serverUrl = row.text(14);
     c.serverModel = row.text(15);
+    c.quietHoursEnabled = row.boolean(16);
+    c.quietFrom = minuteOfDay(row.optionalInt64(17), defaultQuietFrom);
+    c.quietTo = minuteOfDay(row.optionalInt64(18), defaultQuietTo);
     return c;
 }
 
@@ -47,5 +55,8 @@ void PetConfig::bindTo(SqliteStatement &s) const
         .bind(":aiProvider", AiProviders::storedName(aiProvider))
         .bind(":geminiModel", geminiModel)
         .bind(":serverUrl", serverUrl)
-        .bind(":serverModel", serverModel);
+        .bind(":serverModel", serverModel)
+        .bind(":quietHoursEnabled", quietHoursEnabled)
+        .bind(":quietFrom", qint64(quietFrom))
+        .bind(":quietTo", qint64(quietTo));
 }

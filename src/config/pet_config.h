@@ -30,6 +30,17 @@ struct PetConfig
     QString geminiModel;
     QString serverUrl; // the OpenAI-compatible server's base address, as the user typed it
     QString serverModel;
+    // Quiet hours: notifications wait from `quietFrom` to `quietTo` (minutes after
+    // local midnight; a range may run past midnight). Off in a row from before.
+    bool quietHoursEnabled = false;
+    int quietFrom = defaultQuietFrom;
+    int quietTo = defaultQuietTo;
+
+    static constexpr int defaultQuietFrom = 22 * 60;
+    static constexpr int defaultQuietTo = 7 * 60;
+    static constexpr int minutesPerDay = 24 * 60;
+    // A stored value outside the day reads as the default.
+    static int minuteOfDay(std::optional<qint64> stored, int fallback);
 
     static constexpr int defaultNapMinutes = 5;
     static constexpr int shortestNapMinutes = 1;
@@ -43,7 +54,7 @@ struct PetConfig
     static constexpr const char *columns =
         "id, petImagePath, activeAnimationSet, positionX, positionY, size, "
         "hotkeyJson, hotkeyMode, launchOnStartup, napWhenAway, napMinutes, hideDuringFullScreen, "
-        "aiProvider, geminiModel, serverUrl, serverModel";
+        "aiProvider, geminiModel, serverUrl, serverModel, quietHoursEnabled, quietFrom, quietTo";
     static PetConfig fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

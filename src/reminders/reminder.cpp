@@ -21,6 +21,8 @@ Reminder Reminder::fromRow(const SqliteStatement &row)
         .isPaused = row.boolean(5),
         .isBirthday = row.boolean(6),
         .lastTriggeredAt = row.optionalDateTime(7),
+        .snoozedUntil = row.optionalDateTime(8),
+        .isDone = row.boolean(9),
     };
 }
 
@@ -36,4 +38,9 @@ void Reminder::bindTo(SqliteStatement &s) const
         s.bind(":lastTriggeredAt", *lastTriggeredAt);
     else
         s.bindNull(":lastTriggeredAt");
+    if (snoozedUntil)
+        s.bind(":snoozedUntil", *snoozedUntil);
+    else
+        s.bindNull(":snoozedUntil");
+    s.bind(":isDone", isDone);
 }

@@ -32,12 +32,17 @@ struct Reminder
     bool isPaused = false;
     bool isBirthday = false;
     std::optional<QDateTime> lastTriggeredAt;
+    // Added later (a row from before reads absent and false):
+    // fires once more at this moment, whatever the series says.
+    std::optional<QDateTime> snoozedUntil;
+    // A one-time reminder the user marked done from its notification.
+    bool isDone = false;
 
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return id; }
     static constexpr const char *table = "reminders";
-    static constexpr const char *columns =
-        "id, title, time, recurrence, intervalHours, isPaused, isBirthday, lastTriggeredAt";
+    static constexpr const char *columns = "id, title, time, recurrence, intervalHours, isPaused, "
+                                           "isBirthday, lastTriggeredAt, snoozedUntil, isDone";
     static Reminder fromRow(const SqliteStatement &row);
     void bindTo(SqliteStatement &statement) const;
 

@@ -79,6 +79,17 @@ constexpr std::array migrations = {
     ALTER TABLE chatMessages ADD COLUMN thought TEXT;
     ALTER TABLE chatMessages ADD COLUMN thoughtSeconds INTEGER;
     )sql",
+    // 5: reminders acted on from their notification (a snooze, done), quiet
+    // hours, and reminders the model proposed in the chat.
+    R"sql(
+    ALTER TABLE reminders ADD COLUMN snoozedUntil INTEGER;
+    ALTER TABLE reminders ADD COLUMN isDone INTEGER;
+    ALTER TABLE petConfigs ADD COLUMN quietHoursEnabled INTEGER;
+    ALTER TABLE petConfigs ADD COLUMN quietFrom INTEGER;
+    ALTER TABLE petConfigs ADD COLUMN quietTo INTEGER;
+    ALTER TABLE chatMessages ADD COLUMN proposal TEXT;
+    ALTER TABLE chatMessages ADD COLUMN proposalState TEXT;
+    )sql",
 };
 
 int fileVersion(SqliteDatabase &db)

@@ -3,6 +3,7 @@
 #include "chat_store.h"
 #include "config_store.h"
 #include "flag_store.h"
+#include "reminder_store.h"
 #include "sqlite_database.h"
 #include "storage.h"
 #include "store_error.h"
@@ -217,6 +218,68 @@ private slots:
         answer.thoughtSeconds = 3;
         ChatStore(migrated.db()).put(answer);
         QCOMPARE(ChatStore(migrated.db()).all().last(), answer);
+    }
+
+    void aFileFromBeforeSnoozesKeepsItsRemindersAndHasNoQuietHours()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("v4.db"));
+        {
+            SqliteDatabase old(path);
+            StoreSchema::migrate(old, 4);
+            old.write([&] {
+                old.exec("INSERT INTO petConfigs (id, serverModel) VALUES (6, 'qwen3:8b')");
+                old.exec("INSERT INTO reminders (id, title, time, recurrence, isPaused) "
+                         "VALUES (2, 'Stretch', 1000000, 2, 0)");
+                old.exec("INSERT INTO chatMessages (id, sender, text, timestamp) VALUES ('1_pet', 'pet', "
+                         "'Hi', 1)");
+            });
+        }
+        Storage migrated(path);
+        const PetConfig config = *ConfigStore(migrated.db()).first();
+        QCOMPARE(config.serverModel, QStringLiteral("qwen3:8b"));
+        QCOMPARE(config.quietHoursEnabled, false);
+        QCOMPARE(config.quietFrom, PetConfig::defaultQuietFrom);
+        QCOMPARE(config.quietTo, PetConfig::defaultQuietTo);
+        const Reminder reminder = ReminderStore(migrated.db()).all().first();
+        QCOMPARE(reminder.title, QStringLiteral("Stretch"));
+        QCOMPARE(reminder.snoozedUntil, std::nullopt);
+        QCOMPARE(reminder.isDone, false);
+        const ChatMessage message = ChatStore(migrated.db()).all().first();
+        QCOMPARE(message.proposal, QString());
+        QCOMPARE(message.proposalState, QString());
+
+        Reminder snoozed = reminder;
+        snoozed.snoozedUntil = QDateTime::fromMSecsSinceEpoch(1'800'000'000'000, Qt::UTC);
+        snoozed.isDone = true;
+        ReminderStore(migrated.db()).put(snoozed);
+        QCOMPARE(ReminderStore(migrated.db()).all().first(), snoozed);
+    }
+
+    void aQuietTimeOutsideTheDayReadsAsTheDefault_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("negative") << qint64(-1) << PetConfig::defaultQuietFrom;
+        QTest::newRow("a whole day") << qint64(PetConfig::minutesPerDay) << PetConfig::defaultQuietFrom;
+        QTest::newRow("midnight") << qint64(0) << 0;
+        QTest::newRow("the last minute")
+            << qint64(PetConfig::minutesPerDay - 1) << PetConfig::minutesPerDay - 1;
+    }
+
+    void aQuietTimeOutsideTheDayReadsAsTheDefault()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, read);
+        TempStore temp;
+        Storage storage(temp.path());
+        storage.db().write([&] {
+            storage.db().exec(QStringLiteral("INSERT INTO petConfigs (id, quietFrom) VALUES (1, %1)")
+                                  .arg(stored)
+                                  .toUtf8()
+                                  .constData());
+        });
+        QCOMPARE(ConfigStore(storage.db()).first()->quietFrom, read);
     }
 
     void anUnknownProviderNameReadsAsGemini()
