@@ -68,7 +68,7 @@ private slots:
                                             QStringLiteral("Test Connection"));
         QVERIFY(!test.isNull());
         clickAt(settings.center(), QStringLiteral("5"));
-        click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
+        clickAt(AtSpi::whenStill(QStringLiteral("push button"), QStringLiteral("Test Connection")));
         QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("label"),
                                  QStringLiteral("✓ Connected to gemini-2.5-flash successfully!"))
                      .isNull());

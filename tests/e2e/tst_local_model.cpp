@@ -66,6 +66,7 @@ void pick(const QString &list, const QString &entry)
 {
     QPoint item;
     for (int attempt = 0; attempt < 3 && item.isNull(); ++attempt) {
+        QVERIFY2(!AtSpi::whenStill(u"combo box"_s, list).isNull(), qPrintable(list));
         const QRect box = AtSpi::box(u"combo box"_s, list);
         QVERIFY2(box.isValid(), qPrintable(list));
         clickAt(QPoint(box.right() - 12, box.center().y()));
@@ -132,7 +133,9 @@ private slots:
         pick(u"Model"_s, u"qwen2.5vl:7b"_s);
         QTRY_COMPARE(storedConfig(first).serverModel, u"qwen2.5vl:7b"_s);
         const QRect settings = PawletProcess::windowGeometry(PawletProcess::petWindow());
-        click(u"push button"_s, u"Test Connection"_s);
+        const QPoint test = AtSpi::whenStill(u"push button"_s, u"Test Connection"_s);
+        QVERIFY(!test.isNull());
+        clickAt(test);
         QVERIFY(
             !AtSpi::scrollTo(settings.center(), u"label"_s, u"✓ Connected to qwen2.5vl:7b successfully!"_s)
                  .isNull());

@@ -121,4 +121,19 @@ inline QPoint scrollTo(const QPoint &at, const QString &role, const QString &nam
     return {};
 }
 
+// The centre of a showing control once it has stopped moving (a page still
+// settling after the wheel); a null point when it never shows.
+inline QPoint whenStill(const QString &role, const QString &name)
+{
+    QPoint last = control(role, name);
+    for (int look = 0; look < 20 && !last.isNull(); ++look) {
+        QTest::qWait(100);
+        const QPoint now = control(role, name, 1);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
 } // namespace AtSpi
