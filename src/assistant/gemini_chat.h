@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answer_piece.h"
 #include "gemini_body.h"
 
 #include <QCoroAsyncGenerator>
@@ -9,8 +10,9 @@
 class GeminiChat
 {
 public:
-    // Sends the conversation behind the persona and greeting turns and yields the
-    // answer piece by piece as it streams in. Nothing happens (no key read, no
+    // Sends the conversation behind the persona and greeting turns, with the
+    // current time and the reminder tool, and yields the answer piece by piece as
+    // it streams in: text, and a proposal for each call of the tool. Nothing happens (no key read, no
     // file read, no request) until the sequence is first awaited, and a consumer
     // that stops listening cancels the request. Every failure of the service or
     // the network arrives as one last piece beginning "[ERROR] "; a missing key,
@@ -18,6 +20,7 @@ public:
     // only piece, with no request made. Only a keyring that cannot be read, or a
     // screenshot (`imagePath`, empty for none) that cannot be read, raise
     // AiRequestError. An empty `model` is GeminiEndpoint::defaultModel.
-    static QCoro::AsyncGenerator<QString> streamChat(QList<AiHistoryEntry> history, QString imagePath = {},
-                                                     AiStreamOptions options = {}, QString model = {});
+    static QCoro::AsyncGenerator<AnswerPiece> streamChat(QList<AiHistoryEntry> history,
+                                                         QString imagePath = {}, AiStreamOptions options = {},
+                                                         QString model = {});
 };

@@ -10,12 +10,23 @@
 // The JSON bodies Pawlet sends to an OpenAI-compatible server.
 namespace OpenAiBody {
 
-// {"model":…,"stream":true,"messages":[system persona, the history…]}. Entries
-// without text are left out, and neighbours of the same role are joined, since
-// many local models' chat templates refuse two user turns in a row. With `png`,
-// the last message's content becomes a text part and an image_url part holding
-// a data: address, which vision models read.
+// Whether a request offers the model the reminder tool.
+enum class Tools
+{
+    Offered,
+    Left,
+};
+
+// {"model":…,"stream":true,"messages":[system: persona and `now`, the
+// history…],"tools":[the reminder tool]}. Entries without text are left out,
+// and neighbours of the same role are joined, since many local models' chat
+// templates refuse two user turns in a row. With `png`, the last message's
+// content becomes a text part and an image_url part holding a data: address,
+// which vision models read. `now` is AiNow's text; the tools go only when offered.
 QByteArray chat(const QString &model, const QList<AiHistoryEntry> &history,
-                const std::optional<QByteArray> &png);
+                const std::optional<QByteArray> &png, const QString &now, Tools tools = Tools::Offered);
+
+// The reminder tool as the "tools" member: ,"tools":[{"type":"function","function":{…}}]
+QByteArray toolsPart();
 
 } // namespace OpenAiBody

@@ -1,12 +1,29 @@
 #include "openai_chat.h"
 
 #include "ai_error_text.h"
+#include "ai_now.h"
+#include "assistant_log.h"
 #include "openai_answer_stream.h"
 #include "openai_body.h"
 #include "openai_endpoint.h"
 #include "secure_key_storage.h"
 
+#include <QSet>
+
 namespace {
+
+// The servers and models that refused the reminder tool, for the program's run:
+// a model may gain tool support when it is updated, which a restart then finds.
+QSet<QString> &refusingTools()
+{
+    static QSet<QString> servers;
+    return servers;
+}
+
+QString serverAndModel(const QUrl &base, const QString &model)
+{
+    return base.toString() + u'\n' + model;
+}
 
 // Why nothing can be asked of this address and model; nothing when both will do.
 std::optional<QString> setupProblem(const QUrl &base, const QString &serverUrl, const QString &model)
@@ -60,10 +77,26 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
         screenshot = readScreenshot(imagePath);
     const auto timeout =
         OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
-    auto exchange = std::make_unique<HttpExchange>(OpenAiEndpoint::chatRequest(base, key),
-                                                   OpenAiBody::chat(model, history, screenshot), timeout);
-    QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value()))
-    {
-        co_yield piece;
+    const QString now = AiNow::textFor(options);
+    bool offerTools = !refusingTools().contains(serverAndModel(base, model));
+    for (;;) {
+        using Tools = OpenAiBody::Tools;
+        bool toolsRefused = false;
+        auto exchange = std::make_unique<HttpExchange>(
+            OpenAiEndpoint::chatRequest(base, key),
+            OpenAiBody::chat(model, history, screenshot, now, offerTools ? Tools::Offered : Tools::Left),
+            timeout);
+        QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value(),
+                                                          offerTools ? &toolsRefused : nullptr))
+        {
+            co_yield piece;
+        }
+        if (!toolsRefused)
+            co_return;
+        PAWLET_LOG(lcAssistant) << QStringLiteral("The server refused the reminder tool for %1; chatting "
+                                                  "without it")
+                                       .arg(model);
+        refusingTools().insert(serverAndModel(base, model));
+        offerTools = false;
     }
 }

@@ -14,6 +14,7 @@
 #include "pawlet_process.h"
 #include "storage.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -207,7 +208,13 @@ private slots:
                  QByteArray("POST /v1beta/models/gemini-2.5-flash:streamGenerateContent?alt=sse HTTP/1.1"));
         ChatMessage question;
         question.text = u"Hello Gemini"_s;
-        QCOMPARE(request.body, GeminiBody::chat(ChatSession::historyFor(earlier, question), std::nullopt));
+        // The time it is told is the one part the test cannot know.
+        const QString now =
+            QJsonDocument::fromJson(request.body)[u"systemInstruction"_s][u"parts"_s][0][u"text"_s]
+                .toString();
+        QVERIFY2(now.startsWith(u"Now: "_s), qPrintable(now));
+        QCOMPARE(request.body,
+                 GeminiBody::chat(ChatSession::historyFor(earlier, question), std::nullopt, now));
         // Thoughts never go back.
         QVERIFY(!request.body.contains("A desktop, blue."));
     }

@@ -40,6 +40,21 @@ QByteArray FakeGeminiServer::candidateEvent(const QStringList &partTexts, const 
     return dataEvent({{QStringLiteral("candidates"), QJsonArray{candidate}}});
 }
 
+QByteArray FakeGeminiServer::functionCallEvent(const QString &name, const QJsonObject &args,
+                                               const QString &textBefore)
+{
+    QJsonArray parts;
+    if (!textBefore.isEmpty())
+        parts.append(QJsonObject{{u"text"_s, textBefore}});
+    // Recent models sign the part that carries their call.
+    parts.append(QJsonObject{{u"functionCall"_s, QJsonObject{{u"name"_s, name}, {u"args"_s, args}}},
+                             {u"thoughtSignature"_s, u"CiQB0e2Kb3"_s}});
+    const QJsonObject candidate{{u"content"_s, QJsonObject{{u"parts"_s, parts}, {u"role"_s, u"model"_s}}},
+                                {u"finishReason"_s, u"STOP"_s},
+                                {u"index"_s, 0}};
+    return dataEvent({{u"candidates"_s, QJsonArray{candidate}}});
+}
+
 QByteArray FakeGeminiServer::blockedPromptEvent(const QString &blockReason)
 {
     return dataEvent(

@@ -2,6 +2,7 @@
 
 #include "stand_in_http_server.h"
 
+#include <QJsonObject>
 #include <QStringList>
 
 // A stand-in for the Gemini REST API, speaking the real wire format: the answer
@@ -23,6 +24,11 @@ public:
     // An event whose candidate has one part per text (none: no content at all),
     // and a finish reason when one is given.
     static QByteArray candidateEvent(const QStringList &partTexts, const QString &finishReason = {});
+    // An event whose candidate has a text part (none for an empty text), then a
+    // functionCall part {name, args} with the args as given (a JSON object), as
+    // the service answers when the model calls a declared function.
+    static QByteArray functionCallEvent(const QString &name, const QJsonObject &args,
+                                        const QString &textBefore = {});
     // The one event of an answer to a prompt the service refused to answer.
     static QByteArray blockedPromptEvent(const QString &blockReason);
     // An answer in two pieces, the second held until resume(): an answer still streaming.
