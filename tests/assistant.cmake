@@ -43,5 +43,8 @@ pawlet_test(tst_local_model LABEL e2e SOURCES e2e/tst_local_model.cpp support/pa
     LINKS pawlet_assistant pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)
 pawlet_test(tst_openai_event_json LABEL unit SOURCES unit/tst_openai_event_json.cpp LINKS pawlet_assistant)
 pawlet_test(tst_openai_stream LABEL unit SOURCES unit/tst_openai_stream.cpp LINKS pawlet_assistant)
-# Reminders the model proposes: its arguments read, and the time it is told.
+# Reminders the model proposes: its arguments read, the time it is told, and the cards in the program.
 pawlet_test(tst_reminder_proposal LABEL unit SOURCES unit/tst_reminder_proposal.cpp LINKS pawlet_assistant)
+pawlet_test(tst_proposed_reminders LABEL e2e SOURCES e2e/tst_proposed_reminders.cpp support/pawlet_process.h
+    support/atspi_control.h
+    LINKS pawlet_assistant pawlet_reminders pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)
