@@ -4,6 +4,7 @@
 // server's list, a screenshot and a thought in the chat, Stop, the choice kept
 // across a restart, and Gemini's request unchanged once it is chosen again.
 #include "atspi_control.h"
+#include "chat_driver.h"
 #include "chat_session.h"
 #include "chat_store.h"
 #include "config_store.h"
@@ -76,20 +77,8 @@ void pick(const QString &list, const QString &entry)
     clickAt(item);
 }
 
-void openChat()
-{
-    clickAt(PawletProcess::windowGeometry(PawletProcess::petWindow()).center());
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(PawletProcess::petWindow()).size(),
-                              QSize(420, 600), 10000);
-    QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
-}
-
-void ask(const QString &question)
-{
-    click(u"text"_s, u"Message"_s);
-    PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, question});
-    PawletProcess::xdotool({u"key"_s, u"Return"_s});
-}
+using ChatDriver::ask;
+using ChatDriver::openChat;
 
 } // namespace
 

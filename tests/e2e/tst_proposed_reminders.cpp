@@ -5,13 +5,10 @@
 // so, Edit opens the New Reminder dialog filled in, a passed time cannot be
 // added, decisions outlive a restart, and a server that refuses the tool is
 // asked again without it.
-#include "atspi_control.h"
+#include "chat_driver.h"
 #include "chat_store.h"
-#include "config_store.h"
 #include "fake_gemini_server.h"
 #include "fake_openai_server.h"
-#include "keyring.h"
-#include "pawlet_process.h"
 #include "reminder_store.h"
 #include "storage.h"
 
@@ -68,24 +65,7 @@ Reminder expected(const QString &title, const QDateTime &when, RecurrenceType re
     return reminder;
 }
 
-// Starts pawlet, Gemini's stand-in answering, and opens the chat.
-void openChat(PawletProcess &pawlet, const FakeGeminiServer &gemini)
-{
-    pawlet.setEnvironment(u"PAWLET_GEMINI_BASE_URL"_s, gemini.baseUrl());
-    pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
-    pawlet.start();
-    const QString window = PawletProcess::waitForPetWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
-    AtSpi::clickAt(PawletProcess::windowGeometry(window).center());
-    QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
-}
-
-void ask(const QString &question)
-{
-    click(u"text"_s, u"Message"_s);
-    PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, question});
-    PawletProcess::xdotool({u"key"_s, u"Return"_s});
-}
+using ChatDriver::ask;
 
 bool shows(const QString &role, const QString &name)
 {
@@ -107,9 +87,7 @@ private slots:
     void init()
     {
         REQUIRE_TEST_SERVICES();
-        TestKeyring::removeAll();
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), u"true"_s);
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), u"AIzaSyE2EChatKey"_s);
+        ChatDriver::presetKeyring();
     }
     void cleanupTestCase() { TestKeyring::removeAll(); }
 
@@ -122,7 +100,7 @@ private slots:
         gemini.queueReply(proposing(reminderArgs(u"Old stretch"_s, yesterday10, u"once"_s)));
 
         PawletProcess first;
-        openChat(first, gemini);
+        ChatDriver::startAndOpenChat(first, gemini.baseUrl());
         ask(u"Remind me to stretch tomorrow at 10"_s);
         QVERIFY(shows(u"label"_s, u"⏰ Stretch — tomorrow 10:00, once"_s));
         QVERIFY(shows(u"label"_s, u"On it! 🐾"_s));
@@ -155,7 +133,7 @@ private slots:
         // The decisions outlive a restart: the added card has no buttons left.
         PawletProcess second;
         second.setHome(first.home());
-        openChat(second, gemini);
+        ChatDriver::startAndOpenChat(second, gemini.baseUrl());
         QVERIFY(shows(u"label"_s, u"⏰ Stretch — tomorrow 10:00, once"_s));
         QVERIFY(shows(u"label"_s, u"Added ✓"_s));
         QVERIFY(absent(u"push button"_s, u"Add reminder: Stretch"_s));
@@ -168,7 +146,7 @@ private slots:
         FakeGeminiServer gemini;
         gemini.setReply(proposing(reminderArgs(u"Water the plants"_s, tomorrow830, u"daily"_s)));
         PawletProcess pawlet;
-        openChat(pawlet, gemini);
+        ChatDriver::startAndOpenChat(pawlet, gemini.baseUrl());
         ask(u"Remind me to water the plants every morning at 8:30"_s);
         QVERIFY(shows(u"label"_s, u"⏰ Water the plants — tomorrow 8:30, daily"_s));
 
@@ -204,16 +182,8 @@ private slots:
 
         FakeGeminiServer gemini;
         PawletProcess pawlet;
-        {
-            Storage store(pawlet.databasePath());
-            ConfigStore configs(store.db());
-            PetConfig config = configs.get();
-            config.aiProvider = AiProvider::OpenAiCompatible;
-            config.serverUrl = server.baseUrl();
-            config.serverModel = u"llama3.2:3b"_s;
-            configs.put(config);
-        }
-        openChat(pawlet, gemini);
+        ChatDriver::chooseServer(pawlet, server.baseUrl(), u"llama3.2:3b"_s);
+        ChatDriver::startAndOpenChat(pawlet, gemini.baseUrl());
         ask(u"Remind me to drink water every two hours from 11 tomorrow"_s);
         QVERIFY(shows(u"label"_s, u"⏰ Drink water — tomorrow 11:00, every 2 hour(s)"_s));
         click(u"push button"_s, u"Add reminder: Drink water"_s);
