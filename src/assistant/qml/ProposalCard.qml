@@ -20,7 +20,9 @@ Rectangle {
     signal editRequested()
     signal dismissRequested()
 
-    width: Math.min(maxWidth, Math.max(texts.implicitWidth, buttons.implicitWidth, 200) + 2 * padding)
+    // As wide as its line needs (a long title wraps), never narrower than its buttons.
+    width: Math.min(maxWidth, Math.max(summaryText.implicitWidth, statusText.implicitWidth, buttons.implicitWidth)
+                              + 2 * padding)
     height: texts.implicitHeight + (buttons.visible ? buttons.height + padding : 0) + 2 * padding
     radius: 16
     color: status === "dismissed" ? "transparent" : theme.infoTint
@@ -35,6 +37,7 @@ Rectangle {
         spacing: 4
 
         Text {
+            id: summaryText
             width: Math.min(implicitWidth, parent.width)
             text: card.summary.length > 0 ? "⏰ " + card.summary : "⏰ " + qsTr("Pawlet could not read this reminder")
             textFormat: Text.PlainText
@@ -47,6 +50,7 @@ Rectangle {
             Accessible.name: text
         }
         Text {
+            id: statusText
             readonly property string line: card.status === "past" ? qsTr("This time has already passed")
                                           : card.status === "added" ? qsTr("Added ✓")
                                           : card.status === "dismissed" ? qsTr("Dismissed")
