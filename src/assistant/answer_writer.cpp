@@ -1,7 +1,6 @@
 #include "answer_writer.h"
 
 #include "assistant_log.h"
-#include "chat_message.h"
 #include "chat_store.h"
 #include "store_error.h"
 
