@@ -39,7 +39,7 @@ struct MissingAnswer
 
 } // namespace
 
-QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exchange)
+QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exchange, bool *toolsRefused)
 {
     SseParser parser;
     MissingAnswer missing;
@@ -51,6 +51,10 @@ QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exch
                 if (GeminiRefusal::bodyMayTell(*status)) {
                     while (exchange->gatherBody())
                         co_await exchange->activity();
+                }
+                if (toolsRefused && GeminiRefusal::refusesTools(exchange->outcome())) {
+                    *toolsRefused = true;
+                    co_return;
                 }
                 failure = AiErrorText::forOutcome(exchange->outcome());
                 break;

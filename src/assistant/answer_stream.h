@@ -14,5 +14,8 @@
 // without any text or proposal, or with an event too large to read. The body of a
 // bad status is never read as an answer; only a 400's is read, bounded, for what
 // it says about the key. When the consumer stops listening, the exchange is
-// dropped, which cancels the reply and closes its connection.
-QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exchange);
+// dropped, which cancels the reply and closes its connection. With
+// `toolsRefused`, a refusal of the request's tool (GeminiRefusal::refusesTools)
+// ends the sequence with no piece at all and sets it.
+QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exchange,
+                                              bool *toolsRefused = nullptr);

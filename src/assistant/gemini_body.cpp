@@ -31,7 +31,7 @@ void appendTurnClosing(QByteArray &out)
 } // namespace
 
 QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png,
-                            const QString &now)
+                            const QString &now, ReminderTool::Offer tools)
 {
     QByteArray out;
     if (png)
@@ -52,7 +52,10 @@ QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::opt
     if (png)
         appendImagePart(out, *png);
     appendTurnClosing(out);
-    out.append(']').append(toolsPart(now)).append('}');
+    out.append(']');
+    if (tools == ReminderTool::Offer::Made)
+        out.append(toolsPart(now));
+    out.append('}');
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai_request.h"
+#include "reminder_tool.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,9 +17,11 @@ extern const QString greetingText;
 
 // {"contents":[persona, greeting, one turn per history entry that carries text],
 // "systemInstruction":{now}, "tools":[the reminder tool]}; with `png`, an image
-// part follows the text part of the last turn. `now` is AiNow's text.
+// part follows the text part of the last turn. `now` is AiNow's text. Without
+// the tool, the time goes too: the body is the contents alone, as models
+// without tools (Gemma) take it.
 QByteArray chat(const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png,
-                const QString &now);
+                const QString &now, ReminderTool::Offer tools = ReminderTool::Offer::Made);
 
 // What follows the contents of every chat request: the current time, which the
 // reminder tool needs, as the system instruction, and the tool's declaration.

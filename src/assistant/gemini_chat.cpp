@@ -5,6 +5,7 @@
 #include "answer_stream.h"
 #include "gemini_endpoint.h"
 #include "secure_key_storage.h"
+#include "tool_refusals.h"
 
 QCoro::AsyncGenerator<AnswerPiece> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
                                                           AiStreamOptions options, QString model)
@@ -29,11 +30,24 @@ QCoro::AsyncGenerator<AnswerPiece> GeminiChat::streamChat(QList<AiHistoryEntry> 
     std::optional<QByteArray> screenshot;
     if (!imagePath.isEmpty())
         screenshot = readScreenshot(imagePath);
-    auto exchange = std::make_unique<HttpExchange>(
-        GeminiEndpoint::chatRequest(*key.value, model),
-        GeminiBody::chat(history, screenshot, AiNow::textFor(options)), options.receiveTimeout);
-    QCORO_FOREACH(AnswerPiece piece, readAnswer(std::move(exchange)))
-    {
-        co_yield piece;
+    const QString now = AiNow::textFor(options);
+    const QString server = model + QLatin1String(" at Gemini");
+    bool offerTools = !ToolRefusals::has(server);
+    for (;;) {
+        using Offer = ReminderTool::Offer;
+        bool toolsRefused = false;
+        auto exchange = std::make_unique<HttpExchange>(
+            GeminiEndpoint::chatRequest(*key.value, model),
+            GeminiBody::chat(history, screenshot, now, offerTools ? Offer::Made : Offer::Left),
+            options.receiveTimeout);
+        QCORO_FOREACH(AnswerPiece piece,
+                      readAnswer(std::move(exchange), offerTools ? &toolsRefused : nullptr))
+        {
+            co_yield piece;
+        }
+        if (!toolsRefused)
+            co_return;
+        ToolRefusals::remember(server);
+        offerTools = false;
     }
 }

@@ -46,7 +46,8 @@ void appendMessageWithImage(QByteArray &out, const char *role, QStringView conte
 } // namespace
 
 QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &history,
-                            const std::optional<QByteArray> &png, const QString &now, Tools tools)
+                            const std::optional<QByteArray> &png, const QString &now,
+                            ReminderTool::Offer tools)
 {
     QByteArray out;
     if (png)
@@ -64,7 +65,7 @@ QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &h
             appendMessage(out, messages[i].role, messages[i].content);
     }
     out.append(']');
-    if (tools == Tools::Offered)
+    if (tools == ReminderTool::Offer::Made)
         out.append(toolsPart());
     out.append('}');
     return out;

@@ -2,27 +2,18 @@
 
 #include "ai_error_text.h"
 #include "ai_now.h"
-#include "assistant_log.h"
 #include "openai_answer_stream.h"
 #include "openai_body.h"
 #include "openai_endpoint.h"
 #include "secure_key_storage.h"
-
-#include <QSet>
+#include "tool_refusals.h"
 
 namespace {
 
-// The servers and models that refused the reminder tool, for the program's run:
-// a model may gain tool support when it is updated, which a restart then finds.
-QSet<QString> &refusingTools()
-{
-    static QSet<QString> servers;
-    return servers;
-}
-
+// How ToolRefusals knows them: "llama3.2:3b at http://localhost:11434/v1".
 QString serverAndModel(const QUrl &base, const QString &model)
 {
-    return base.toString() + u'\n' + model;
+    return model + QLatin1String(" at ") + base.toString();
 }
 
 // Why nothing can be asked of this address and model; nothing when both will do.
@@ -78,13 +69,14 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
     const auto timeout =
         OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
     const QString now = AiNow::textFor(options);
-    bool offerTools = !refusingTools().contains(serverAndModel(base, model));
+    const QString server = serverAndModel(base, model);
+    bool offerTools = !ToolRefusals::has(server);
     for (;;) {
-        using Tools = OpenAiBody::Tools;
+        using Offer = ReminderTool::Offer;
         bool toolsRefused = false;
         auto exchange = std::make_unique<HttpExchange>(
             OpenAiEndpoint::chatRequest(base, key),
-            OpenAiBody::chat(model, history, screenshot, now, offerTools ? Tools::Offered : Tools::Left),
+            OpenAiBody::chat(model, history, screenshot, now, offerTools ? Offer::Made : Offer::Left),
             timeout);
         QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value(),
                                                           offerTools ? &toolsRefused : nullptr))
@@ -93,10 +85,7 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
         }
         if (!toolsRefused)
             co_return;
-        PAWLET_LOG(lcAssistant) << QStringLiteral("The server refused the reminder tool for %1; chatting "
-                                                  "without it")
-                                       .arg(model);
-        refusingTools().insert(serverAndModel(base, model));
+        ToolRefusals::remember(server);
         offerTools = false;
     }
 }

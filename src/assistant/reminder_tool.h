@@ -11,6 +11,14 @@ namespace ReminderTool {
 
 inline constexpr char name[] = "propose_reminder";
 
+// Whether a request offers the tool: every request does, unless the server
+// refused it for that model (ToolRefusals).
+enum class Offer
+{
+    Made,
+    Left,
+};
+
 // The function's declaration, {"name":…,"description":…,"parameters":{…}}, as
 // both Gemini's functionDeclarations and an OpenAI-compatible tool's
 // "function" take it (the schema keeps to what both read).

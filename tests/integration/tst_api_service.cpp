@@ -49,10 +49,16 @@ const QByteArray toolsAddition =
     "\"integer\",\"description\":\"With every_n_hours: the hours between two reminders, 1 or more.\"}},"
     "\"required\":[\"title\",\"when\",\"repeat\"]}}]}]";
 
-// The body as it was before the tool, with the tool's addition at its end.
+// The body as it was before the tool.
+QByteArray contentsAlone(const QList<QByteArray> &turns)
+{
+    return "{\"contents\":[" + turns.join(',') + "]}";
+}
+
+// The same with the tool's addition at its end.
 QByteArray contents(const QList<QByteArray> &turns)
 {
-    return "{\"contents\":[" + turns.join(',') + "]" + toolsAddition + "}";
+    return contentsAlone(turns).chopped(1) + toolsAddition + "}";
 }
 
 const QJsonObject stretchArgs{
@@ -161,6 +167,46 @@ private slots:
         QCOMPARE(chat(history, withImage ? png.fileName() : QString()).join(QString()), recordedText);
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().body, body);
+    }
+
+    // A model the service serves without tools (the Gemma ones) is asked once
+    // more with the body of before the tool, and not offered it again.
+    void aModelWithoutToolsIsAskedAgainWithoutThem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("no function calling")
+            << u"gemma-3-27b-it"_s << u"Function calling is not enabled for models/gemma-3-27b-it"_s << true;
+        QTest::newRow("no system instruction")
+            << u"gemma-3-12b-it"_s << u"Developer instruction is not enabled for models/gemma-3-12b-it"_s
+            << true;
+        QTest::newRow("another refusal")
+            << u"gemma-3-4b-it"_s << u"Request contains an invalid argument."_s << false;
+    }
+    void aModelWithoutToolsIsAskedAgainWithoutThem()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, message);
+        QFETCH(bool, askedAgain);
+        m_server->refuseTools(message);
+        const auto ask = [&] {
+            return AiTest::collect(GeminiChat::streamChat({{u"user"_s, u"Hi"_s}}, {}, fixedClock(), model))
+                .pieces;
+        };
+        if (!askedAgain) {
+            QCOMPARE(ask(), QStringList{AiErrorText::unreachable()});
+            QCOMPARE(m_server->requests().size(), 1);
+            return;
+        }
+        QCOMPARE(ask().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 2);
+        const QList<QByteArray> turns{persona, greeting, turn("user", textPart("Hi"))};
+        QCOMPARE(m_server->requests()[0].body, contents(turns));
+        QCOMPARE(m_server->requests()[1].body, contentsAlone(turns));
+        QCOMPARE(ask().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 3);
+        QCOMPARE(m_server->requests()[2].body, contentsAlone(turns));
     }
 
     void keyTravelsInTheHeaderOnly()

@@ -120,3 +120,18 @@ std::optional<FakeGeminiServer::Reply> FakeGeminiServer::refusalOf(const QByteAr
                  false,
                  {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson())}};
 }
+
+std::optional<FakeGeminiServer::Reply> FakeGeminiServer::replyFor(const Request &request)
+{
+    if (auto refusal = refusalOf(request.body))
+        return refusal;
+    if (!m_toolRefusal || !QJsonDocument::fromJson(request.body).object().contains(u"tools"_s))
+        return std::nullopt;
+    const QJsonObject error{
+        {u"code"_s, 400}, {u"message"_s, *m_toolRefusal}, {u"status"_s, u"INVALID_ARGUMENT"_s}};
+    return Reply{400,
+                 "Bad Request",
+                 "application/json",
+                 false,
+                 {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson(QJsonDocument::Compact))}};
+}

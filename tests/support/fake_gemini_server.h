@@ -37,6 +37,13 @@ public:
     // data, listing each such part; nothing for any other request.
     static std::optional<Reply> refusalOf(const QByteArray &requestBody);
 
+    // A request that offers tools is then refused with 400 INVALID_ARGUMENT and
+    // `message`, as the service refuses them for the Gemma models it serves.
+    void refuseTools(QString message) { m_toolRefusal = std::move(message); }
+
 protected:
-    std::optional<Reply> replyFor(const Request &request) override { return refusalOf(request.body); }
+    std::optional<Reply> replyFor(const Request &request) override;
+
+private:
+    std::optional<QString> m_toolRefusal;
 };

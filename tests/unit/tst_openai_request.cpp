@@ -130,7 +130,7 @@ void TestOpenAiRequest::theChatBodyIsTheServersWireFormat()
         {u"user"_s, u"second"_s}, // joined: templates refuse two user turns in a row
     };
     const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"), u"Now: then"_s,
-                                             OpenAiBody::Tools::Left);
+                                             ReminderTool::Offer::Left);
     QByteArray expected = R"({"model":"llama3.2:3b","stream":true,"messages":[{"role":"system","content":)";
     expected += QJsonDocument(QJsonArray{AiPersona::text + u"\n\nNow: then"_s})
                     .toJson(QJsonDocument::Compact)
@@ -147,7 +147,7 @@ void TestOpenAiRequest::theChatOffersTheReminderToolUnlessLeftOut()
 {
     const QList<AiHistoryEntry> history{{u"user"_s, u"Remind me to stretch at 14:20"_s}};
     const QByteArray left =
-        OpenAiBody::chat(u"m"_s, history, std::nullopt, u"Now: then"_s, OpenAiBody::Tools::Left);
+        OpenAiBody::chat(u"m"_s, history, std::nullopt, u"Now: then"_s, ReminderTool::Offer::Left);
     const QByteArray offered = OpenAiBody::chat(u"m"_s, history, std::nullopt, u"Now: then"_s);
     // The same body, with the tools as its last member.
     QVERIFY(offered.startsWith(left.chopped(1) +
