@@ -184,10 +184,10 @@ QCoro::Task<double> firstPieceMicros()
     QElapsedTimer timer;
     timer.start();
     double micros = -1;
-    QCORO_FOREACH(const QString &piece, readAnswer(startExchange()))
+    QCORO_FOREACH(const AnswerPiece &piece, readAnswer(startExchange()))
     {
-        if (piece != QLatin1String("Hi!") || micros >= 0)
-            qFatal("bench_ai: unexpected piece %s", qPrintable(piece));
+        if (piece.text != QLatin1String("Hi!") || micros >= 0)
+            qFatal("bench_ai: unexpected piece %s", qPrintable(piece.text));
         micros = double(timer.nsecsElapsed()) / 1000.0;
     }
     co_return micros;
@@ -227,10 +227,10 @@ QCoro::Task<FirstPieceTimes> firstPieceTimes()
 QCoro::Task<double> handOverMicros()
 {
     LatencyProbe probe;
-    QCORO_FOREACH(const QString &piece, readAnswer(startExchange()))
+    QCORO_FOREACH(const AnswerPiece &piece, readAnswer(startExchange()))
     {
-        if (!piece.startsWith(QLatin1String("piece ")))
-            qFatal("bench_ai: unexpected piece %s", qPrintable(piece));
+        if (!piece.text.startsWith(QLatin1String("piece ")))
+            qFatal("bench_ai: unexpected piece %s", qPrintable(piece.text));
         probe.took();
     }
     co_return probe.median();

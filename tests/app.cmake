@@ -11,4 +11,6 @@ pawlet_test(tst_wayland_session LABEL e2e SOURCES e2e/tst_wayland_session.cpp su
     LINKS pawlet_config pawlet_common DEPENDS pawlet WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-mutter.sh)
 pawlet_test(tst_app_icon LABEL unit SOURCES unit/tst_app_icon.cpp LINKS pawlet_app)
 pawlet_test(tst_command_line LABEL unit SOURCES unit/tst_command_line.cpp LINKS pawlet_app)
+# Reminders proposed in the chat, made the reminders feature's own.
+pawlet_test(tst_chat_reminders LABEL unit SOURCES unit/tst_chat_reminders.cpp LINKS pawlet_app)
 target_compile_definitions(tst_command_line PRIVATE PAWLET_VERSION="${PROJECT_VERSION}")

@@ -18,10 +18,10 @@ set_tests_properties(tst_ai_settings_section_no_keyring PROPERTIES
 pawlet_test(tst_ai_settings LABEL e2e SOURCES e2e/tst_ai_settings.cpp support/pawlet_process.h
     LINKS pawlet_common pawlet_fake_gemini DEPENDS pawlet)
 pawlet_test(tst_chat_session LABEL unit SOURCES unit/tst_chat_session.cpp support/temp_store.h LINKS pawlet_assistant)
-pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/pawlet_process.h
+pawlet_test(tst_chat LABEL e2e SOURCES e2e/tst_chat.cpp support/pawlet_process.h support/chat_driver.h
     LINKS pawlet_assistant pawlet_config pawlet_fake_gemini DEPENDS pawlet)
 pawlet_test(tst_markdown_blocks LABEL unit SOURCES unit/tst_markdown_blocks.cpp LINKS pawlet_assistant)
-pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/pawlet_process.h
+pawlet_test(tst_chat_offline LABEL e2e SOURCES e2e/tst_chat_offline.cpp support/pawlet_process.h support/chat_driver.h
     LINKS pawlet_assistant pawlet_common pawlet_config pawlet_fake_openai DEPENDS pawlet
     WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/support/with-network-manager.sh)
 pawlet_test(tst_capture_file LABEL unit SOURCES unit/tst_capture_file.cpp LINKS pawlet_assistant)
@@ -39,7 +39,12 @@ pawlet_test(tst_answer_block LABEL unit SOURCES unit/tst_answer_block.cpp LINKS 
 pawlet_test(tst_openai_request LABEL unit SOURCES unit/tst_openai_request.cpp LINKS pawlet_assistant)
 pawlet_test(tst_openai_chat LABEL integration SOURCES integration/tst_openai_chat.cpp ${ai_fake_server} support/temp_store.h
     LINKS pawlet_assistant pawlet_fake_gemini pawlet_fake_openai)
-pawlet_test(tst_local_model LABEL e2e SOURCES e2e/tst_local_model.cpp support/pawlet_process.h
+pawlet_test(tst_local_model LABEL e2e SOURCES e2e/tst_local_model.cpp support/pawlet_process.h support/chat_driver.h
     LINKS pawlet_assistant pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)
 pawlet_test(tst_openai_event_json LABEL unit SOURCES unit/tst_openai_event_json.cpp LINKS pawlet_assistant)
 pawlet_test(tst_openai_stream LABEL unit SOURCES unit/tst_openai_stream.cpp LINKS pawlet_assistant)
+# Reminders the model proposes: its arguments read, the time it is told, and the cards in the program.
+pawlet_test(tst_reminder_proposal LABEL unit SOURCES unit/tst_reminder_proposal.cpp LINKS pawlet_assistant)
+pawlet_test(tst_proposed_reminders LABEL e2e SOURCES e2e/tst_proposed_reminders.cpp support/chat_driver.h
+    support/atspi_control.h
+    LINKS pawlet_assistant pawlet_reminders pawlet_config pawlet_fake_gemini pawlet_fake_openai DEPENDS pawlet)

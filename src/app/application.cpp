@@ -3,6 +3,7 @@
 #include "app_actions.h"
 #include "app_icon.h"
 #include "app_log.h"
+#include "chat_reminders.h"
 #include "command_line.h"
 #include "config_store.h"
 #include "display_session.h"
@@ -55,6 +56,8 @@ Application::Application()
       m_hotkeys(GlobalHotkey::create()), m_chat(ChatSession::chosenProviderAnswers())
 {
     m_chat.followConnectivity();
+    // A reminder proposed in the chat is stored as the reminders page stores one.
+    m_chat.setReminderSaver(&ChatReminders::save);
     // The pet talks while an answer streams in, whether or not the chat is open.
     connect(&m_chat, &ChatSession::typingChanged, &m_petAnimation,
             [this] { m_petAnimation.setStreaming(m_chat.typing()); });

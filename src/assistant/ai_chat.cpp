@@ -16,10 +16,9 @@ QCoro::AsyncGenerator<AnswerPiece> AiChat::streamChat(QList<AiHistoryEntry> hist
         }
         co_return;
     }
-    QCORO_FOREACH(QString text, GeminiChat::streamChat(std::move(history), std::move(imagePath), options,
-                                                       setup.requestModel()))
+    QCORO_FOREACH(AnswerPiece piece, GeminiChat::streamChat(std::move(history), std::move(imagePath), options,
+                                                            setup.requestModel()))
     {
-        AnswerPiece piece(std::move(text));
         co_yield piece;
     }
 }

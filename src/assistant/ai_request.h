@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 // One earlier message of the conversation, oldest first. `role` is "assistant"
@@ -41,6 +44,10 @@ struct AiStreamOptions
     // The same for a server on this computer, which may first have to load the
     // model from disk: a large one on a CPU takes minutes before its first word.
     std::chrono::milliseconds localReceiveTimeout{300'000};
+    // The moment and time zone the model is told it is (AiNow): the clock's and
+    // the system's unless set, as tests set them.
+    std::optional<QDateTime> now = std::nullopt;
+    std::optional<QTimeZone> zone = std::nullopt;
 };
 
 // The screenshot's bytes; AiRequestError when the file cannot be read.

@@ -2,20 +2,34 @@
 
 #include "ai_error_text.h"
 #include "gemini_refusal.h"
+#include "reminder_tool.h"
 #include "sse_parser.h"
 
 namespace {
 
-// Why an answer without text has none, as far as its events said.
+// The pieces one event adds: its text, then a proposal for each call of the reminder tool.
+QList<AnswerPiece> piecesOf(SseEvent &event)
+{
+    QList<AnswerPiece> pieces;
+    if (!event.text.isEmpty())
+        pieces.append(AnswerPiece(std::move(event.text)));
+    for (ToolCall &call : event.functionCalls) {
+        if (ReminderTool::isCalled(call))
+            pieces.append(AnswerPiece::proposal(std::move(call.arguments)));
+    }
+    return pieces;
+}
+
+// Why an answer without text or proposal has neither, as far as its events said.
 struct MissingAnswer
 {
-    bool hadText = false;
+    bool hadAnswer = false;
     QString finishReason;
     QString blockReason;
 
-    void note(const SseEvent &event)
+    void note(const SseEvent &event, const QList<AnswerPiece> &pieces)
     {
-        hadText = hadText || !event.text.isEmpty();
+        hadAnswer = hadAnswer || !pieces.isEmpty();
         if (!event.finishReason.isEmpty())
             finishReason = event.finishReason;
         if (!event.blockReason.isEmpty())
@@ -25,7 +39,7 @@ struct MissingAnswer
 
 } // namespace
 
-QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange)
+QCoro::AsyncGenerator<AnswerPiece> readAnswer(std::unique_ptr<HttpExchange> exchange, bool *toolsRefused)
 {
     SseParser parser;
     MissingAnswer missing;
@@ -38,6 +52,10 @@ QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange
                     while (exchange->gatherBody())
                         co_await exchange->activity();
                 }
+                if (toolsRefused && GeminiRefusal::refusesTools(exchange->outcome())) {
+                    *toolsRefused = true;
+                    co_return;
+                }
                 failure = AiErrorText::forOutcome(exchange->outcome());
                 break;
             }
@@ -49,9 +67,12 @@ QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange
                     done = true;
                     break;
                 }
-                missing.note(*event);
-                if (!event->text.isEmpty())
-                    co_yield std::move(event->text);
+                // Named, not a temporary the loop keeps: GCC 12 frees such temporaries
+                // of a coroutine too early.
+                QList<AnswerPiece> pieces = piecesOf(*event);
+                missing.note(*event, pieces);
+                for (AnswerPiece &piece : pieces)
+                    co_yield piece;
             }
             if (!done && exchange->isFinished()) {
                 if (const HttpOutcome outcome = exchange->outcome();
@@ -64,8 +85,10 @@ QCoro::AsyncGenerator<QString> readAnswer(std::unique_ptr<HttpExchange> exchange
         // Whatever else breaks while reading still ends as an answer the user can read.
         failure = AiErrorText::somethingWentWrong();
     }
-    if (!failure && !missing.hadText)
+    if (!failure && !missing.hadAnswer)
         failure = AiErrorText::noAnswer(missing.finishReason, missing.blockReason);
-    if (failure)
-        co_yield std::move(*failure);
+    if (failure) {
+        AnswerPiece last(std::move(*failure));
+        co_yield last;
+    }
 }

@@ -18,7 +18,12 @@ void AnswerWriter::begin(ChatMessage answer)
 
 void AnswerWriter::grow(const AnswerPiece &piece)
 {
-    if (piece.isThought()) {
+    if (piece.isProposal()) {
+        if (!m_answer.proposal.isEmpty())
+            return; // one card per answer
+        // A call without arguments still shows, as a proposal Pawlet cannot read.
+        m_answer.proposal = piece.text.isEmpty() ? QStringLiteral("{}") : piece.text;
+    } else if (piece.isThought()) {
         m_answer.thought += piece.text;
         // Thinking time is the wait for the answer; reasoning interleaved later does not add to it.
         if (m_answer.text.isEmpty()) {
@@ -47,7 +52,7 @@ void AnswerWriter::grow(const AnswerPiece &piece)
 void AnswerWriter::flush()
 {
     m_later.stop();
-    if (!m_unsaved || (m_answer.text.isEmpty() && m_answer.thought.isEmpty()))
+    if (!m_unsaved || m_answer.saysNothing())
         return;
     try {
         ChatStore store;

@@ -12,8 +12,10 @@ class SqliteStatement;
 struct ChatMessage
 {
     qint64 storeId = autoIncrementId;
-    QString id = QStringLiteral("");         // unique in the collection, case-sensitive
-    QString sender = QStringLiteral("user"); // "user" or "pet"
+    QString id = QStringLiteral(""); // unique in the collection, case-sensitive
+    // "user", "pet", or "pawlet" for a line the program says in the pet's place
+    // (a reminder added from the chat), which is never sent to the model.
+    QString sender = QStringLiteral("user");
     QString text = QStringLiteral("");
     QDateTime timestamp = QDateTime::currentDateTime();
     std::optional<QString> attachedImagePath;
@@ -29,6 +31,10 @@ struct ChatMessage
 
     // One of the client's "[ERROR] " texts in the pet's place: Pawlet's words, not the model's.
     bool isErrorAnswer() const;
+    // A line of Pawlet's own in the pet's place: the model's words neither.
+    bool isPawletNote() const { return sender == QLatin1String("pawlet"); }
+    // No text, thought or proposal: an answer that never began.
+    bool saysNothing() const { return text.isEmpty() && thought.isEmpty() && proposal.isEmpty(); }
 
     // The primary key the store assigns, whatever the record calls it.
     qint64 &storeKey() { return storeId; }

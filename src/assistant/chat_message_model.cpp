@@ -1,7 +1,29 @@
 #include "chat_message_model.h"
 
+#include "reminder_proposal.h"
+
 #include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+QString statusText(ReminderProposal::Status status)
+{
+    switch (status) {
+    case ReminderProposal::Status::Ready:
+        return QStringLiteral("ready");
+    case ReminderProposal::Status::Past:
+        return QStringLiteral("past");
+    case ReminderProposal::Status::Unreadable:
+        return QStringLiteral("unreadable");
+    }
+    Q_UNREACHABLE();
+}
+
+const QList<int> proposalRoles{ChatMessageModel::ProposalStatusRole, ChatMessageModel::ProposalTextRole,
+                               ChatMessageModel::ProposalTitleRole};
+
+} // namespace
 
 ChatMessageModel::ChatMessageModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -35,6 +57,21 @@ QVariant ChatMessageModel::data(const QModelIndex &index, int role) const
         return message.thought;
     case ThoughtSecondsRole:
         return message.thoughtSeconds;
+    case ProposalStatusRole:
+    case ProposalTextRole:
+    case ProposalTitleRole: {
+        // Read when asked, so a card shows what its time is by the clock; asked
+        // only for rows on screen.
+        if (message.proposal.isEmpty())
+            return QString();
+        const QDateTime current = now();
+        const ReminderProposal proposal = ReminderProposal::read(message.proposal, current);
+        if (role == ProposalTextRole)
+            return proposal.summary(current);
+        if (role == ProposalTitleRole)
+            return proposal.title;
+        return message.proposalState.isEmpty() ? statusText(proposal.status) : message.proposalState;
+    }
     }
     return {};
 }
@@ -47,7 +84,10 @@ QHash<int, QByteArray> ChatMessageModel::roleNames() const
             {ImageRole, "image"},
             {ErrorRole, "isError"},
             {ThoughtRole, "thought"},
-            {ThoughtSecondsRole, "thoughtSeconds"}};
+            {ThoughtSecondsRole, "thoughtSeconds"},
+            {ProposalStatusRole, "proposalStatus"},
+            {ProposalTextRole, "proposalText"},
+            {ProposalTitleRole, "proposalTitle"}};
 }
 
 void ChatMessageModel::reset(QList<ChatMessage> messages)
@@ -86,7 +126,18 @@ void ChatMessageModel::updateAnswer(int row, const ChatMessage &answer)
         return;
     m_messages[row] = answer;
     const QModelIndex at = index(row);
-    emit dataChanged(at, at, {TextRole, Qt::DisplayRole, ErrorRole, ThoughtRole, ThoughtSecondsRole});
+    emit dataChanged(at, at,
+                     QList<int>{TextRole, Qt::DisplayRole, ErrorRole, ThoughtRole, ThoughtSecondsRole} +
+                         proposalRoles);
+}
+
+void ChatMessageModel::setProposalState(int row, const QString &state)
+{
+    if (row < 0 || row >= m_messages.size())
+        return;
+    m_messages[row].proposalState = state;
+    const QModelIndex at = index(row);
+    emit dataChanged(at, at, proposalRoles);
 }
 
 void ChatMessageModel::removeAt(int row)

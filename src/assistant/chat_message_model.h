@@ -3,8 +3,10 @@
 #include "chat_message.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The conversation as the chat page shows it, oldest first. A streamed piece
 // changes one row's text (one dataChanged); nothing ever copies the list.
@@ -31,10 +33,22 @@ public:
         ThoughtRole,
         // How long it thought, in whole seconds (at least 1 when there is a thought).
         ThoughtSecondsRole,
+        // The reminder the answer proposes: "" for none; "ready", "past" or
+        // "unreadable" (ReminderProposal::Status, as of now) while the user has not
+        // decided; else "added" or "dismissed".
+        ProposalStatusRole,
+        // "Stretch — today 14:20, once"; empty when unreadable.
+        ProposalTextRole,
+        // The proposed reminder's title.
+        ProposalTitleRole,
     };
     Q_ENUM(Role)
 
     explicit ChatMessageModel(QObject *parent = nullptr);
+
+    // The current moment, which tells a proposal whose time has passed; tests fix it.
+    void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
+    QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -50,6 +64,9 @@ public:
     // A streaming answer grew (and may have been given its store id): only its
     // text roles change on screen.
     void updateAnswer(int row, const ChatMessage &answer);
+    // What the user did with a row's proposal (empty: undecided, told afresh
+    // against the clock).
+    void setProposalState(int row, const QString &state);
     void removeAt(int row);
     void clear() { reset({}); }
 
@@ -58,4 +75,5 @@ signals:
 
 private:
     QList<ChatMessage> m_messages;
+    std::function<QDateTime()> m_now;
 };

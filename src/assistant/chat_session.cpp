@@ -89,6 +89,14 @@ ChatSession::~ChatSession()
     }
 }
 
+// A proposal goes back only as the text of its answer, never as a call of the
+// tool. That is all the model needs: a proposal is an offer the user decides on
+// in the chat, not something done, so there is no result to tell it. Sending
+// the call back would also need each provider's own pairing of a call with its
+// result, which many local chat templates refuse. Pawlet's note that a reminder
+// was added stays out too: a model that saw "Added: …" among its own turns would
+// learn to write it instead of calling the tool, and the user would believe in
+// a reminder that does not exist.
 QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier,
                                               const ChatMessage &newMessage)
 {
@@ -104,7 +112,7 @@ QList<AiHistoryEntry> ChatSession::historyFor(const QList<ChatMessage> &earlier,
     history.append(entry(newMessage));
     for (qsizetype i = earlier.size() - 1; i >= 0 && history.size() < historyLimit; --i) {
         AiHistoryEntry earlierEntry = entry(earlier[i]);
-        if (earlierEntry.carriesText() && !earlier[i].isErrorAnswer())
+        if (earlierEntry.carriesText() && !earlier[i].isErrorAnswer() && !earlier[i].isPawletNote())
             history.append(std::move(earlierEntry));
     }
     std::reverse(history.begin(), history.end());
@@ -230,7 +238,7 @@ void ChatSession::grow(const AnswerPiece &piece)
     if (!m_answering)
         return;
     m_writer.grow(piece);
-    setThinking(m_writer.answer().text.isEmpty());
+    setThinking(m_writer.answer().text.isEmpty() && m_writer.answer().proposal.isEmpty());
     const ChatMessage &answer = m_writer.answer();
     m_answerRow = m_messages.rowOf(answer.id, m_answerRow);
     // The list was reloaded before the answer was stored: it shows again at the end.
@@ -247,7 +255,7 @@ void ChatSession::finish()
     m_writer.flush();
     const ChatMessage &answer = m_writer.answer();
     const int row = m_messages.rowOf(answer.id, m_answerRow);
-    if (answer.text.isEmpty() && answer.thought.isEmpty())
+    if (answer.saysNothing())
         m_messages.removeAt(row);
     else if (row >= 0 && m_messages.messages()[row] != answer)
         m_messages.updateAnswer(row, answer); // the store id a late first write gave it
@@ -311,6 +319,91 @@ void ChatSession::clearHistory()
     setThinking(false);
     if (wasTyping)
         emit typingChanged();
+}
+
+ReminderProposal ChatSession::proposalOf(const QString &messageId) const
+{
+    const int row = m_messages.rowOf(messageId);
+    if (row < 0)
+        return {};
+    return ReminderProposal::read(m_messages.messages()[row].proposal, m_messages.now());
+}
+
+int ChatSession::undecidedProposalRow(const QString &messageId) const
+{
+    const int row = m_messages.rowOf(messageId);
+    if (row < 0)
+        return -1;
+    const ChatMessage &message = m_messages.messages()[row];
+    return message.proposal.isEmpty() || !message.proposalState.isEmpty() ? -1 : row;
+}
+
+bool ChatSession::addProposal(const QString &messageId)
+{
+    const int row = undecidedProposalRow(messageId);
+    if (row < 0 || !m_saveReminder)
+        return false;
+    const ReminderProposal proposal = proposalOf(messageId);
+    if (proposal.status != ReminderProposal::Status::Ready) {
+        // Its time passed while the card showed: the card says so now.
+        m_messages.setProposalState(row, QString());
+        return false;
+    }
+    try {
+        m_saveReminder(proposal);
+    } catch (const StoreError &error) {
+        emit errorOccurred(error.message());
+        return false;
+    }
+    settleProposal(row, QStringLiteral("added"),
+                   ReminderProposal::addedNote(proposal.title, proposal.when, m_messages.now()));
+    return true;
+}
+
+void ChatSession::proposalSaved(const QString &messageId, const QString &title, const QDateTime &time)
+{
+    const int row = undecidedProposalRow(messageId);
+    if (row >= 0)
+        settleProposal(row, QStringLiteral("added"),
+                       ReminderProposal::addedNote(title, time, m_messages.now()));
+}
+
+void ChatSession::dismissProposal(const QString &messageId)
+{
+    const int row = undecidedProposalRow(messageId);
+    if (row >= 0)
+        settleProposal(row, QStringLiteral("dismissed"), QString());
+}
+
+void ChatSession::settleProposal(int row, const QString &state, const QString &note)
+{
+    ChatMessage message = m_messages.messages()[row];
+    // The answer still streaming is written by the writer: it is stored first, so
+    // it has its row, and its copy takes the decision, so a later piece keeps it.
+    if (m_answering && m_writer.answer().id == message.id) {
+        m_writer.flush();
+        m_writer.setProposalState(state);
+        message.storeId = m_writer.answer().storeId;
+    }
+    // What the user decided shows whether or not the store keeps it.
+    m_messages.setProposalState(row, state);
+    ChatMessage said;
+    said.sender = QStringLiteral("pawlet");
+    said.text = note;
+    try {
+        ChatStore store;
+        if (message.storeId != autoIncrementId)
+            store.setProposalState(message.storeId, state);
+        if (note.isEmpty())
+            return;
+        said.id = store.freeId(QDateTime::currentMSecsSinceEpoch(), QStringLiteral("_pet"));
+        said.timestamp = QDateTime::currentDateTime();
+        store.put(said);
+    } catch (const StoreError &error) {
+        emit errorOccurred(error.message());
+        return;
+    }
+    m_messages.append(said);
 }
 
 void ChatSession::copyToClipboard(const QString &text)

@@ -3,6 +3,7 @@
 #include "ai_chat.h"
 #include "answer_writer.h"
 #include "chat_message_model.h"
+#include "reminder_proposal.h"
 
 #include <QCoroAsyncGenerator>
 #include <QObject>
@@ -24,6 +25,10 @@ class QQmlEngine;
 // An exchange stores the user's message at once and the pet's answer as it grows
 // (see AnswerWriter), so a crash, a kill or a quit mid-answer keeps what came; each
 // piece changes only the answer's row in `messages`.
+//
+// A reminder the model proposes stays a proposal on its answer until the user
+// adds it (stored through the application's ReminderSaver), edits and saves it
+// in the reminders' own dialog, or dismisses it; adding it makes the pet say so.
 class ChatSession : public QObject
 {
     Q_OBJECT
@@ -44,6 +49,9 @@ public:
     // Yields the answer to the conversation (most recent last) and an optional
     // screenshot, as AiChat::streamChat does.
     using AnswerStream = std::function<QCoro::AsyncGenerator<AnswerPiece>(QList<AiHistoryEntry>, QString)>;
+    // Stores a proposed reminder as a reminder; throws StoreError when it cannot.
+    // The application gives it, since the reminders are another feature's.
+    using ReminderSaver = std::function<void(const ReminderProposal &)>;
 
     // The application owns the one QML shows (AppOwned).
     static ChatSession *create(QQmlEngine *, QJSEngine *);
@@ -57,8 +65,8 @@ public:
     static constexpr int historyLimit = 20;
     // The conversation sent for a new message: its last `historyLimit` messages
     // that say something to the model. Rows without text (an answer cut short
-    // before its first piece by an older version) and Pawlet's own "[ERROR] "
-    // answers are left out.
+    // before its first piece by an older version), Pawlet's own "[ERROR] "
+    // answers and its notes are left out, and so are proposals (see the .cpp).
     static QList<AiHistoryEntry> historyFor(const QList<ChatMessage> &earlier, const ChatMessage &newMessage);
     // What is sent when the user sends a screenshot without words.
     static QString imageOnlyText();
@@ -79,6 +87,12 @@ public:
     // the chat (nothing is sent before): a pet left alone loads no network service.
     void followConnectivity();
 
+    void setReminderSaver(ReminderSaver saver) { m_saveReminder = std::move(saver); }
+    // The current moment, for proposals and the notes about them; tests fix it.
+    void setClock(std::function<QDateTime()> now) { m_messages.setClock(std::move(now)); }
+    // The reminder the message `messageId` proposes, as of now; unreadable when it proposes none.
+    ReminderProposal proposalOf(const QString &messageId) const;
+
     // Reads the whole history, once it succeeds; later calls do nothing.
     Q_INVOKABLE void load();
     // Starts an exchange with the trimmed text (or the image-only text when only
@@ -93,6 +107,16 @@ public:
     Q_INVOKABLE void stop();
     // Deletes every message and stops the running exchange; nothing of it comes back.
     Q_INVOKABLE void clearHistory();
+    // Stores the reminder the message proposes, marks the proposal added and has
+    // the pet say so. False when nothing was stored: the proposal is decided
+    // already, unreadable, or its time has passed (its card then shows so), or
+    // the store refused (told through errorOccurred).
+    Q_INVOKABLE bool addProposal(const QString &messageId);
+    // The user saved the proposal of the message through the New Reminder
+    // dialog, perhaps changed to `title` at `time`: marked added, and the pet says so.
+    Q_INVOKABLE void proposalSaved(const QString &messageId, const QString &title, const QDateTime &time);
+    // The user does not want the proposed reminder.
+    Q_INVOKABLE void dismissProposal(const QString &messageId);
     // An answer's text, as the user copies it from its bubble.
     Q_INVOKABLE static void copyToClipboard(const QString &text);
     // A local file's URL, whatever characters its name holds.
@@ -151,8 +175,13 @@ private:
     void abandonCurrent();
     // Frees the exchanges whose coroutine has ended.
     void reap();
+    // The row of the message whose proposal the user has not decided on yet; -1 for none.
+    int undecidedProposalRow(const QString &messageId) const;
+    // Records the user's decision on that row's proposal, and adds the pet's `note` when given.
+    void settleProposal(int row, const QString &state, const QString &note);
 
     AnswerStream m_answers;
+    ReminderSaver m_saveReminder;
     ChatMessageModel m_messages;
     QString m_loadError;
     bool m_loaded = false;

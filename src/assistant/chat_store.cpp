@@ -17,11 +17,22 @@ void ChatStore::setAnswerText(const ChatMessage &answer)
 {
     m_db.write([&] {
         SqliteStatement(m_db, "UPDATE chatMessages SET text = :text, thought = :thought, "
-                              "thoughtSeconds = :thoughtSeconds WHERE storeId = :id")
+                              "thoughtSeconds = :thoughtSeconds, proposal = :proposal WHERE storeId = :id")
             .bind(":text", answer.text)
             .bind(":thought", answer.thought)
             .bind(":thoughtSeconds", qint64(answer.thoughtSeconds))
+            .bind(":proposal", answer.proposal)
             .bind(":id", answer.storeId)
+            .run();
+    });
+}
+
+void ChatStore::setProposalState(qint64 storeId, const QString &state)
+{
+    m_db.write([&] {
+        SqliteStatement(m_db, "UPDATE chatMessages SET proposalState = :state WHERE storeId = :id")
+            .bind(":state", state)
+            .bind(":id", storeId)
             .run();
     });
 }

@@ -16,8 +16,11 @@ public:
     // Oldest first.
     QList<ChatMessage> all();
     void put(ChatMessage &message);
-    // Only the text and thought of a stored answer: a message deleted meanwhile stays deleted.
+    // Only the text, thought and proposal of a stored answer: a message deleted
+    // meanwhile stays deleted, and what the user did with its proposal stays.
     void setAnswerText(const ChatMessage &answer);
+    // Only what the user did with a stored message's proposal.
+    void setProposalState(qint64 storeId, const QString &state);
     void remove(qint64 storeId);
     void clear();
     // A free clock-made `id` for a new message, "<ms><suffix>" (see RecordTable::freeClockId).

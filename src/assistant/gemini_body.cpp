@@ -2,6 +2,7 @@
 
 #include "ai_persona.h"
 #include "json_writer.h"
+#include "reminder_tool.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ void appendTurnClosing(QByteArray &out)
 
 } // namespace
 
-QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png)
+QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::optional<QByteArray> &png,
+                            const QString &now, ReminderTool::Offer tools)
 {
     QByteArray out;
     if (png)
@@ -50,7 +52,20 @@ QByteArray GeminiBody::chat(const QList<AiHistoryEntry> &history, const std::opt
     if (png)
         appendImagePart(out, *png);
     appendTurnClosing(out);
-    out.append("]}");
+    out.append(']');
+    if (tools == ReminderTool::Offer::Made)
+        out.append(toolsPart(now));
+    out.append('}');
+    return out;
+}
+
+QByteArray GeminiBody::toolsPart(const QString &now)
+{
+    QByteArray out(R"(,"systemInstruction":{"parts":[{"text":)");
+    JsonWriter::appendString(out, now);
+    out.append(R"(}]},"tools":[{"functionDeclarations":[)");
+    ReminderTool::appendDeclaration(out);
+    out.append("]}]");
     return out;
 }
 

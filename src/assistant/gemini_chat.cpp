@@ -1,38 +1,53 @@
 #include "gemini_chat.h"
 
 #include "ai_error_text.h"
+#include "ai_now.h"
 #include "answer_stream.h"
 #include "gemini_endpoint.h"
 #include "secure_key_storage.h"
+#include "tool_refusals.h"
 
-QCoro::AsyncGenerator<QString> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
-                                                      AiStreamOptions options, QString model)
+QCoro::AsyncGenerator<AnswerPiece> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
+                                                          AiStreamOptions options, QString model)
 {
     if (model.isEmpty())
         model = QLatin1String(GeminiEndpoint::defaultModel);
     if (!GeminiEndpoint::isModelId(model)) {
-        co_yield AiErrorText::modelUnavailable(model);
+        // Named, not a temporary: the piece must outlive the suspension that hands it over.
+        AnswerPiece only(AiErrorText::modelUnavailable(model));
+        co_yield only;
         co_return;
     }
     const auto key = co_await SecureKeyStorage::getApiKey();
     if (key.failed())
         throw AiRequestError(key.error);
-    if (!key.value || key.value->isEmpty()) {
-        co_yield AiErrorText::noApiKey();
-        co_return;
-    }
-    if (!SecureKeyStorage::isUsableApiKey(*key.value)) {
-        co_yield AiErrorText::unusableApiKey();
+    if (!key.value || key.value->isEmpty() || !SecureKeyStorage::isUsableApiKey(*key.value)) {
+        AnswerPiece only(!key.value || key.value->isEmpty() ? AiErrorText::noApiKey()
+                                                            : AiErrorText::unusableApiKey());
+        co_yield only;
         co_return;
     }
     std::optional<QByteArray> screenshot;
     if (!imagePath.isEmpty())
         screenshot = readScreenshot(imagePath);
-    auto exchange =
-        std::make_unique<HttpExchange>(GeminiEndpoint::chatRequest(*key.value, model),
-                                       GeminiBody::chat(history, screenshot), options.receiveTimeout);
-    QCORO_FOREACH(QString piece, readAnswer(std::move(exchange)))
-    {
-        co_yield piece;
+    const QString now = AiNow::textFor(options);
+    const QString server = model + QLatin1String(" at Gemini");
+    bool offerTools = !ToolRefusals::has(server);
+    for (;;) {
+        using Offer = ReminderTool::Offer;
+        bool toolsRefused = false;
+        auto exchange = std::make_unique<HttpExchange>(
+            GeminiEndpoint::chatRequest(*key.value, model),
+            GeminiBody::chat(history, screenshot, now, offerTools ? Offer::Made : Offer::Left),
+            options.receiveTimeout);
+        QCORO_FOREACH(AnswerPiece piece,
+                      readAnswer(std::move(exchange), offerTools ? &toolsRefused : nullptr))
+        {
+            co_yield piece;
+        }
+        if (!toolsRefused)
+            co_return;
+        ToolRefusals::remember(server);
+        offerTools = false;
     }
 }

@@ -15,6 +15,7 @@ enum class Path
     Parts,
     Part,
     Text,
+    FunctionCall,
     FinishReason,
     PromptFeedback,
     BlockReason,
@@ -28,11 +29,18 @@ void takeOwnFields(Path path, GeminiEvent &found, GeminiEvent &inner)
     case Path::Candidates:
         found.text = std::move(inner.text);
         found.finishReason = std::move(inner.finishReason);
+        found.functionCalls = std::move(inner.functionCalls);
         break;
     case Path::Content:
     case Path::Parts:
+        found.text = std::move(inner.text);
+        found.functionCalls = std::move(inner.functionCalls);
+        break;
     case Path::Text:
         found.text = std::move(inner.text);
+        break;
+    case Path::FunctionCall:
+        found.functionCalls = std::move(inner.functionCalls);
         break;
     case Path::FinishReason:
         found.finishReason = std::move(inner.finishReason);
@@ -103,7 +111,7 @@ private:
         case Path::Content:
             return key == "parts" ? Path::Parts : Path::Off;
         case Path::Part:
-            return key == "text" ? Path::Text : Path::Off;
+            return key == "text" ? Path::Text : key == "functionCall" ? Path::FunctionCall : Path::Off;
         case Path::PromptFeedback:
             return key == "blockReason" ? Path::BlockReason : Path::Off;
         default:
@@ -113,6 +121,8 @@ private:
 
     bool object(Path path, int depth, GeminiEvent &found)
     {
+        if (path == Path::FunctionCall)
+            return functionCall(depth, found);
         return m_json.object([&](QByteArrayView key) {
             const Path next = memberPath(path, key);
             GeminiEvent inner;
@@ -134,10 +144,35 @@ private:
                 return false;
             if (element == Path::FirstCandidate)
                 found = std::move(inner);
-            else if (element == Path::Part)
+            else if (element == Path::Part) {
                 found.text.append(inner.text); // the answer is every part's text in turn
+                found.functionCalls.append(inner.functionCalls);
+            }
             return true;
         });
+    }
+
+    // {"name":…,"args":{…}}: the args are kept as written, for the tool to read.
+    bool functionCall(int depth, GeminiEvent &found)
+    {
+        ToolCall call;
+        const bool valid = m_json.object([&](QByteArrayView key) {
+            if (key == "name") {
+                call.name.clear();
+                return m_json.peek() == '"' ? m_json.string(&call.name) : m_json.skipValue(depth + 1);
+            }
+            if (key == "args") {
+                QByteArrayView raw;
+                if (!m_json.rawValue(depth + 1, raw))
+                    return false;
+                call.arguments = QString::fromUtf8(raw);
+                return true;
+            }
+            return m_json.skipValue(depth + 1);
+        });
+        if (valid && !call.name.isEmpty())
+            found.functionCalls = {std::move(call)};
+        return valid;
     }
 
     JsonScan m_json;

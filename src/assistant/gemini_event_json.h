@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tool_call.h"
+
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,6 +15,9 @@ struct GeminiEvent
     QString text;         // every candidates[0].content.parts[*].text, in order, joined
     QString finishReason; // candidates[0].finishReason
     QString blockReason;  // promptFeedback.blockReason: the prompt itself was refused
+    // every candidates[0].content.parts[*].functionCall with a name, in order:
+    // its name, and its args as the JSON text they were sent as
+    QList<ToolCall> functionCalls;
 
     bool operator==(const GeminiEvent &) const = default;
 };

@@ -16,6 +16,21 @@ bool GeminiRefusal::bodySaysKeyInvalid(QByteArrayView body)
     });
 }
 
+bool GeminiRefusal::refusesTools(const HttpOutcome &outcome)
+{
+    if (outcome.kind != HttpOutcome::Kind::BadStatus || outcome.status != 400)
+        return false;
+    const QString message = QJsonDocument::fromJson(outcome.body)
+                                .object()
+                                .value(QLatin1String("error"))
+                                .toObject()
+                                .value(QLatin1String("message"))
+                                .toString();
+    return message.contains(QLatin1String("function calling"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("tool"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("instruction"), Qt::CaseInsensitive);
+}
+
 bool GeminiRefusal::rejectsKey(const HttpOutcome &outcome)
 {
     if (outcome.kind != HttpOutcome::Kind::BadStatus)

@@ -21,4 +21,9 @@ bool bodySaysKeyInvalid(QByteArrayView body);
 // 401, 403, or a 400 whose body says the key is not valid.
 bool rejectsKey(const HttpOutcome &outcome);
 
+// A 400 whose message says the model takes no tools or no system instruction,
+// as the Gemma models the API also serves answer: "Function calling is not
+// enabled for models/gemma-3-27b-it", "Developer instruction is not enabled for …".
+bool refusesTools(const HttpOutcome &outcome);
+
 } // namespace GeminiRefusal

@@ -34,6 +34,16 @@ public:
     // Any value, `depth` levels down, checked and passed over.
     bool skipValue(int depth);
 
+    // The same, with `raw` spanning the value's JSON text.
+    bool rawValue(int depth, QByteArrayView &raw)
+    {
+        const char *start = m_at;
+        if (!skipValue(depth))
+            return false;
+        raw = QByteArrayView(start, m_at - start);
+        return true;
+    }
+
     // A string, checked; its text in `text` when given.
     bool string(QString *text);
 

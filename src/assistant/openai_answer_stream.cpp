@@ -3,6 +3,9 @@
 #include "ai_error_text.h"
 #include "openai_refusal.h"
 #include "openai_stream_parser.h"
+#include "reminder_tool.h"
+
+#include <QMap>
 
 namespace {
 
@@ -35,7 +38,20 @@ public:
                 hadText = true;
                 pieces.append(AnswerPiece(std::move(event.text)));
             }
+            for (const OpenAiToolCallDelta &delta : event.toolCalls)
+                addStep(delta);
             break;
+        }
+        return pieces;
+    }
+
+    // A proposal for each finished call of the reminder tool, in the order of the calls.
+    QList<AnswerPiece> proposals() const
+    {
+        QList<AnswerPiece> pieces;
+        for (const ToolCall &call : m_toolCalls) {
+            if (ReminderTool::isCalled(call))
+                pieces.append(AnswerPiece::proposal(call.arguments));
         }
         return pieces;
     }
@@ -44,12 +60,24 @@ public:
     bool hadText = false;
     QString finishReason;
     std::optional<QString> failure;
+
+private:
+    // A call's first step names it; every step may carry a fragment of its arguments.
+    void addStep(const OpenAiToolCallDelta &delta)
+    {
+        ToolCall &call = m_toolCalls[delta.index];
+        if (call.name.isEmpty())
+            call.name = delta.name;
+        call.arguments += delta.arguments;
+    }
+
+    QMap<int, ToolCall> m_toolCalls; // by the index the steps of one call share
 };
 
 } // namespace
 
 QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange> exchange, QString model,
-                                                    bool sentKey)
+                                                    bool sentKey, bool *toolsRefused)
 {
     OpenAiStreamParser parser;
     AnswerProgress progress;
@@ -59,6 +87,10 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
             if (const auto status = exchange->status(); status && !HttpExchange::isSuccessStatus(*status)) {
                 while (exchange->gatherBody())
                     co_await exchange->activity();
+                if (toolsRefused && OpenAiRefusal::refusesTools(exchange->outcome())) {
+                    *toolsRefused = true;
+                    co_return;
+                }
                 progress.failure = OpenAiRefusal::errorText(exchange->outcome(), model, sentKey);
                 break;
             }
@@ -91,7 +123,11 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
     } catch (const std::exception &) {
         progress.failure = AiErrorText::somethingWentWrong();
     }
-    if (!progress.failure && !progress.hadText)
+    // Arguments are whole only once the stream has ended well.
+    const QList<AnswerPiece> proposals = progress.failure ? QList<AnswerPiece>() : progress.proposals();
+    for (AnswerPiece proposal : proposals)
+        co_yield proposal;
+    if (!progress.failure && !progress.hadText && proposals.isEmpty())
         progress.failure = AiErrorText::noAnswer(progress.finishReason, QString());
     if (progress.failure) {
         AnswerPiece last(std::move(*progress.failure));

@@ -2,6 +2,7 @@
 
 #include "ai_persona.h"
 #include "json_writer.h"
+#include "reminder_tool.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ void appendMessageWithImage(QByteArray &out, const char *role, QStringView conte
 } // namespace
 
 QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &history,
-                            const std::optional<QByteArray> &png)
+                            const std::optional<QByteArray> &png, const QString &now,
+                            ReminderTool::Offer tools)
 {
     QByteArray out;
     if (png)
@@ -53,7 +55,7 @@ QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &h
     out.append(R"({"model":)");
     JsonWriter::appendString(out, model);
     out.append(R"(,"stream":true,"messages":[)");
-    appendMessage(out, "system", AiPersona::text);
+    appendMessage(out, "system", AiPersona::text + QLatin1String("\n\n") + now);
     const QList<Message> messages = conversation(history);
     for (qsizetype i = 0; i < messages.size(); ++i) {
         out.append(',');
@@ -62,6 +64,17 @@ QByteArray OpenAiBody::chat(const QString &model, const QList<AiHistoryEntry> &h
         else
             appendMessage(out, messages[i].role, messages[i].content);
     }
-    out.append("]}");
+    out.append(']');
+    if (tools == ReminderTool::Offer::Made)
+        out.append(toolsPart());
+    out.append('}');
+    return out;
+}
+
+QByteArray OpenAiBody::toolsPart()
+{
+    QByteArray out(R"(,"tools":[{"type":"function","function":)");
+    ReminderTool::appendDeclaration(out);
+    out.append("}]");
     return out;
 }

@@ -1,12 +1,20 @@
 #include "openai_chat.h"
 
 #include "ai_error_text.h"
+#include "ai_now.h"
 #include "openai_answer_stream.h"
 #include "openai_body.h"
 #include "openai_endpoint.h"
 #include "secure_key_storage.h"
+#include "tool_refusals.h"
 
 namespace {
+
+// How ToolRefusals knows them: "llama3.2:3b at http://localhost:11434/v1".
+QString serverAndModel(const QUrl &base, const QString &model)
+{
+    return model + QLatin1String(" at ") + base.toString();
+}
 
 // Why nothing can be asked of this address and model; nothing when both will do.
 std::optional<QString> setupProblem(const QUrl &base, const QString &serverUrl, const QString &model)
@@ -60,10 +68,24 @@ QCoro::AsyncGenerator<AnswerPiece> OpenAiChat::streamChat(QList<AiHistoryEntry> 
         screenshot = readScreenshot(imagePath);
     const auto timeout =
         OpenAiEndpoint::isLoopback(base) ? options.localReceiveTimeout : options.receiveTimeout;
-    auto exchange = std::make_unique<HttpExchange>(OpenAiEndpoint::chatRequest(base, key),
-                                                   OpenAiBody::chat(model, history, screenshot), timeout);
-    QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value()))
-    {
-        co_yield piece;
+    const QString now = AiNow::textFor(options);
+    const QString server = serverAndModel(base, model);
+    bool offerTools = !ToolRefusals::has(server);
+    for (;;) {
+        using Offer = ReminderTool::Offer;
+        bool toolsRefused = false;
+        auto exchange = std::make_unique<HttpExchange>(
+            OpenAiEndpoint::chatRequest(base, key),
+            OpenAiBody::chat(model, history, screenshot, now, offerTools ? Offer::Made : Offer::Left),
+            timeout);
+        QCORO_FOREACH(AnswerPiece piece, readServerAnswer(std::move(exchange), model, key.has_value(),
+                                                          offerTools ? &toolsRefused : nullptr))
+        {
+            co_yield piece;
+        }
+        if (!toolsRefused)
+            co_return;
+        ToolRefusals::remember(server);
+        offerTools = false;
     }
 }

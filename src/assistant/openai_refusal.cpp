@@ -47,6 +47,13 @@ bool OpenAiRefusal::saysModelMissing(QByteArrayView body)
             message.contains(QLatin1String("not available")) || message.contains(QLatin1String("no such")));
 }
 
+bool OpenAiRefusal::refusesTools(const HttpOutcome &outcome)
+{
+    const bool mayBeAboutTheRequest = outcome.status == 400 || outcome.status == 422 || outcome.status == 500;
+    return outcome.kind == HttpOutcome::Kind::BadStatus && mayBeAboutTheRequest &&
+           messageOf(outcome.body).contains(QLatin1String("tool"), Qt::CaseInsensitive);
+}
+
 QString OpenAiRefusal::errorText(const HttpOutcome &outcome, const QString &model, bool sentKey)
 {
     using Kind = HttpOutcome::Kind;

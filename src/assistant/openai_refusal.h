@@ -19,6 +19,12 @@ QString messageOf(QByteArrayView body);
 // "The model `x` does not exist", code model_not_found…).
 bool saysModelMissing(QByteArrayView body);
 
+// Whether the server refused the request for the tools it offers the model:
+// Ollama for a model without tool support ("… does not support tools", 400),
+// llama.cpp's server without --jinja ("tools param requires --jinja flag",
+// 500), vLLM without a tool parser (400).
+bool refusesTools(const HttpOutcome &outcome);
+
 // The chat's "[ERROR] " text for an exchange that did not succeed, naming
 // `model` when it is the model the server lacks. `sentKey`: whether a key went
 // with the request (a 401 then means a wrong key, else a missing one).

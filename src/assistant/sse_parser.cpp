@@ -7,10 +7,11 @@ namespace {
 std::optional<SseEvent> pieceOf(QByteArrayView payload)
 {
     auto event = GeminiEventJson::read(payload);
-    if (!event || (event->text.isEmpty() && event->finishReason.isEmpty() && event->blockReason.isEmpty()))
+    if (!event || (event->text.isEmpty() && event->finishReason.isEmpty() && event->blockReason.isEmpty() &&
+                   event->functionCalls.isEmpty()))
         return std::nullopt;
     return SseEvent{SseEvent::Kind::Piece, std::move(event->text), std::move(event->finishReason),
-                    std::move(event->blockReason)};
+                    std::move(event->blockReason), std::move(event->functionCalls)};
 }
 
 } // namespace

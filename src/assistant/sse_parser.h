@@ -1,8 +1,10 @@
 #pragma once
 
 #include "sse_lines.h"
+#include "tool_call.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -19,10 +21,11 @@ struct SseEvent
 
     Kind kind = Kind::Piece;
     // A Piece: its answer fragment, and why the answer ended or never began, as far
-    // as the event says. The text is empty only when a reason is given.
+    // as the event says, and the functions the model calls. At least one is there.
     QString text;
     QString finishReason;
     QString blockReason;
+    QList<ToolCall> functionCalls;
 
     static SseEvent ofKind(Kind kind)
     {
@@ -48,8 +51,9 @@ public:
     void append(QByteArrayView chunk);
 
     // The next answer fragment or the end marker, parsing only as far as needed;
-    // nothing while no further complete line is waiting. Lines that carry neither
-    // text nor a reason (comments, other fields, malformed JSON, empty text) are skipped.
+    // nothing while no further complete line is waiting. Lines that carry no text,
+    // reason or function call (comments, other fields, malformed JSON, empty text)
+    // are skipped.
     // Bytes after the last line feed stay pending: a stream that ends without a
     // final line feed loses that line, as the server never finished it. Once the
     // stream ended (Done or TooLarge), that same event again.

@@ -115,6 +115,17 @@ void ReminderDraft::reset()
     emit changed();
 }
 
+void ReminderDraft::fill(const Reminder &reminder)
+{
+    m_title = reminder.title;
+    m_recurrence = reminder.recurrence;
+    m_birthday = reminder.isBirthday;
+    m_hoursText = QString::number(reminder.intervalHours.value_or(defaultIntervalHours));
+    const QDateTime local = reminder.time.toLocalTime();
+    m_chosen = QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()));
+    emit changed();
+}
+
 void ReminderDraft::pickDate(const QDate &date)
 {
     if (!date.isValid())

@@ -72,6 +72,9 @@ public:
 
     // Sets the values back to their first state.
     Q_INVOKABLE void reset();
+    // Takes the values of `reminder` (one not stored yet, as proposed in the
+    // chat), its moment to the minute in local time, to be changed and saved.
+    void fill(const Reminder &reminder);
     // A picked date keeps the chosen hour and minute.
     Q_INVOKABLE void pickDate(const QDate &date);
     // A picked time keeps the chosen date.

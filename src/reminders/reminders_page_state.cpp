@@ -136,5 +136,8 @@ bool RemindersPageState::save()
     std::optional<Reminder> reminder = m_draft->toReminder();
     if (!reminder)
         return false;
-    return write([&reminder](ReminderStore &store) { store.put(*reminder); });
+    if (!write([&reminder](ReminderStore &store) { store.put(*reminder); }))
+        return false;
+    emit saved(reminder->title, reminder->time);
+    return true;
 }

@@ -63,8 +63,8 @@ public:
     // Deletes the listed reminder, then reloads.
     Q_INVOKABLE void deleteReminder(int index);
 
-    // Stores the dialog as a new reminder and reloads. False (dialog stays open)
-    // for a blank title, refused hours or a failing write.
+    // Stores the dialog as a new reminder and reloads, and tells `saved`. False
+    // (dialog stays open) for a blank title, refused hours or a failing write.
     Q_INVOKABLE bool save();
 
     void classBegin() override {}
@@ -72,6 +72,8 @@ public:
 
 signals:
     void emptyChanged();
+    // The dialog's reminder was stored, with this title and moment.
+    void saved(const QString &title, const QDateTime &time);
     // A failure the user must hear about, in the program's own words.
     void errorOccurred(const QString &message);
 

@@ -6,6 +6,7 @@
 // themselves.
 #include "answer_document.h"
 #include "atspi_control.h"
+#include "chat_driver.h"
 #include "chat_store.h"
 #include "config_store.h"
 #include "connection_counter.h"
@@ -36,22 +37,10 @@ QStringList storedTexts(const PawletProcess &pawlet)
 // Starts pawlet on the server with the test key, and opens the chat.
 void openChat(PawletProcess &pawlet, const FakeGeminiServer &server)
 {
-    pawlet.setEnvironment(u"PAWLET_GEMINI_BASE_URL"_s, server.baseUrl());
-    pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
-    pawlet.start();
-    const QString window = PawletProcess::waitForPetWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(150, 150), 10000);
-    clickAt(PawletProcess::windowGeometry(window).center());
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window).size(), QSize(420, 600), 10000);
-    QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
+    ChatDriver::startAndOpenChat(pawlet, server.baseUrl());
 }
 
-void ask(const QString &question)
-{
-    click(u"text"_s, u"Message"_s);
-    PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, question});
-    PawletProcess::xdotool({u"key"_s, u"Return"_s});
-}
+using ChatDriver::ask;
 
 FakeGeminiServer::Reply answerWith(const QString &text)
 {
@@ -91,9 +80,7 @@ private slots:
     void init()
     {
         REQUIRE_TEST_SERVICES();
-        TestKeyring::removeAll();
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::onboardingEntry), u"true"_s);
-        TestKeyring::preset(QLatin1String(SecureKeyStorage::apiKeyEntry), u"AIzaSyE2EChatKey"_s);
+        ChatDriver::presetKeyring();
     }
     void cleanupTestCase() { TestKeyring::removeAll(); }
 

@@ -3,6 +3,7 @@
 // field waits, and everything comes back when the network does; a model on this
 // computer chats on regardless.
 #include "atspi_control.h"
+#include "chat_driver.h"
 #include "chat_store.h"
 #include "config_store.h"
 #include "fake_openai_server.h"
@@ -86,15 +87,7 @@ private slots:
         setNetwork(false);
         FakeOpenAiServer server;
         PawletProcess pawlet;
-        {
-            Storage store(pawlet.databasePath());
-            ConfigStore configs(store.db());
-            PetConfig config = configs.get();
-            config.aiProvider = AiProvider::OpenAiCompatible;
-            config.serverUrl = server.baseUrl();
-            config.serverModel = u"llama3.2:3b"_s;
-            configs.put(config);
-        }
+        ChatDriver::chooseServer(pawlet, server.baseUrl(), u"llama3.2:3b"_s);
         pawlet.setEnvironment(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
         pawlet.start();
         const QString window = PawletProcess::waitForPetWindow();

@@ -4,6 +4,7 @@
 // server's list, a screenshot and a thought in the chat, Stop, the choice kept
 // across a restart, and Gemini's request unchanged once it is chosen again.
 #include "atspi_control.h"
+#include "chat_driver.h"
 #include "chat_session.h"
 #include "chat_store.h"
 #include "config_store.h"
@@ -14,6 +15,7 @@
 #include "pawlet_process.h"
 #include "storage.h"
 
+#include <QJsonDocument>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -76,20 +78,8 @@ void pick(const QString &list, const QString &entry)
     clickAt(item);
 }
 
-void openChat()
-{
-    clickAt(PawletProcess::windowGeometry(PawletProcess::petWindow()).center());
-    QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(PawletProcess::petWindow()).size(),
-                              QSize(420, 600), 10000);
-    QVERIFY(!AtSpi::control(u"heading"_s, u"Chat with Pet 🐾"_s).isNull());
-}
-
-void ask(const QString &question)
-{
-    click(u"text"_s, u"Message"_s);
-    PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, question});
-    PawletProcess::xdotool({u"key"_s, u"Return"_s});
-}
+using ChatDriver::ask;
+using ChatDriver::openChat;
 
 } // namespace
 
@@ -210,7 +200,13 @@ private slots:
                  QByteArray("POST /v1beta/models/gemini-2.5-flash:streamGenerateContent?alt=sse HTTP/1.1"));
         ChatMessage question;
         question.text = u"Hello Gemini"_s;
-        QCOMPARE(request.body, GeminiBody::chat(ChatSession::historyFor(earlier, question), std::nullopt));
+        // The time it is told is the one part the test cannot know.
+        const QString now =
+            QJsonDocument::fromJson(request.body)[u"systemInstruction"_s][u"parts"_s][0][u"text"_s]
+                .toString();
+        QVERIFY2(now.startsWith(u"Now: "_s), qPrintable(now));
+        QCOMPARE(request.body,
+                 GeminiBody::chat(ChatSession::historyFor(earlier, question), std::nullopt, now));
         // Thoughts never go back.
         QVERIFY(!request.body.contains("A desktop, blue."));
     }

@@ -25,10 +25,46 @@ QByteArray turn(const QByteArray &role, const QByteArray &parts)
     return "{\"role\":\"" + role + "\",\"parts\":[" + parts + "]}";
 }
 
-QByteArray contents(const QList<QByteArray> &turns)
+// The moment and zone every request of these tests is told it is.
+AiStreamOptions fixedClock(AiStreamOptions options = {})
+{
+    options.now = QDateTime(QDate(2026, 12, 18), QTime(13, 5), QTimeZone::utc());
+    options.zone = QTimeZone("Europe/Berlin");
+    return options;
+}
+
+// What follows the contents since the model can propose reminders: the time it
+// works them out from, then the tool, byte for byte.
+const QByteArray toolsAddition =
+    ",\"systemInstruction\":{\"parts\":[{\"text\":\"Now: 2026-12-18T14:05, Friday (Europe/Berlin, "
+    "UTC+01:00)\"}]},\"tools\":[{\"functionDeclarations\":[{\"name\":\"propose_reminder\",\"description\":"
+    "\"Proposes a reminder to the user, who adds it with one click in the chat. Call it every time the "
+    "user asks to be reminded of something: nothing is stored until they accept.\",\"parameters\":{"
+    "\"type\":\"object\",\"properties\":{\"title\":{\"type\":\"string\",\"description\":\"What to remind "
+    "of, short, e.g. \\\"Stretch\\\".\"},\"when\":{\"type\":\"string\",\"description\":\"The first reminder "
+    "as an ISO 8601 local date and time, YYYY-MM-DDTHH:MM, worked out from the user's words and the "
+    "current local time you were given.\"},\"repeat\":{\"type\":\"string\",\"enum\":[\"once\","
+    "\"every_n_hours\",\"daily\",\"weekly\",\"yearly_birthday\"],\"description\":\"How it repeats; "
+    "yearly_birthday is every year on that day, for a birthday.\"},\"interval_hours\":{\"type\":"
+    "\"integer\",\"description\":\"With every_n_hours: the hours between two reminders, 1 or more.\"}},"
+    "\"required\":[\"title\",\"when\",\"repeat\"]}}]}]";
+
+// The body as it was before the tool.
+QByteArray contentsAlone(const QList<QByteArray> &turns)
 {
     return "{\"contents\":[" + turns.join(',') + "]}";
 }
+
+// The same with the tool's addition at its end.
+QByteArray contents(const QList<QByteArray> &turns)
+{
+    return contentsAlone(turns).chopped(1) + toolsAddition + "}";
+}
+
+const QJsonObject stretchArgs{
+    {u"title"_s, u"Stretch"_s}, {u"when"_s, u"2026-12-18T14:20"_s}, {u"repeat"_s, u"once"_s}};
+const QString stretchPiece =
+    AiTest::proposalMark + u"{\"repeat\":\"once\",\"title\":\"Stretch\",\"when\":\"2026-12-18T14:20\"}"_s;
 
 const QByteArray persona = turn(
     "user",
@@ -61,7 +97,7 @@ class TestApiService : public QObject
 
     QStringList chat(const History &history = {}, const QString &image = {}, AiStreamOptions options = {})
     {
-        const auto collected = AiTest::collect(GeminiChat::streamChat(history, image, options));
+        const auto collected = AiTest::collect(GeminiChat::streamChat(history, image, fixedClock(options)));
         if (collected.failure)
             qWarning("the sequence failed: %s", qPrintable(*collected.failure));
         return collected.pieces;
@@ -131,6 +167,46 @@ private slots:
         QCOMPARE(chat(history, withImage ? png.fileName() : QString()).join(QString()), recordedText);
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(m_server->requests().first().body, body);
+    }
+
+    // A model the service serves without tools (the Gemma ones) is asked once
+    // more with the body of before the tool, and not offered it again.
+    void aModelWithoutToolsIsAskedAgainWithoutThem_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("no function calling")
+            << u"gemma-3-27b-it"_s << u"Function calling is not enabled for models/gemma-3-27b-it"_s << true;
+        QTest::newRow("no system instruction")
+            << u"gemma-3-12b-it"_s << u"Developer instruction is not enabled for models/gemma-3-12b-it"_s
+            << true;
+        QTest::newRow("another refusal")
+            << u"gemma-3-4b-it"_s << u"Request contains an invalid argument."_s << false;
+    }
+    void aModelWithoutToolsIsAskedAgainWithoutThem()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, message);
+        QFETCH(bool, askedAgain);
+        m_server->refuseTools(message);
+        const auto ask = [&] {
+            return AiTest::collect(GeminiChat::streamChat({{u"user"_s, u"Hi"_s}}, {}, fixedClock(), model))
+                .pieces;
+        };
+        if (!askedAgain) {
+            QCOMPARE(ask(), QStringList{AiErrorText::unreachable()});
+            QCOMPARE(m_server->requests().size(), 1);
+            return;
+        }
+        QCOMPARE(ask().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 2);
+        const QList<QByteArray> turns{persona, greeting, turn("user", textPart("Hi"))};
+        QCOMPARE(m_server->requests()[0].body, contents(turns));
+        QCOMPARE(m_server->requests()[1].body, contentsAlone(turns));
+        QCOMPARE(ask().join(QString()), recordedText);
+        QCOMPARE(m_server->requests().size(), 3);
+        QCOMPARE(m_server->requests()[2].body, contentsAlone(turns));
     }
 
     void keyTravelsInTheHeaderOnly()
@@ -243,6 +319,16 @@ private slots:
             << QList<S::Step>{S::send(S::event(u"Before "_s)),
                               S::send("data: " + QByteArray(SseParser::maxEventBytes, 'x')), S::pause()}
             << QStringList{u"Before "_s, AiErrorText::eventTooLarge()} << true;
+        // A call of the reminder tool is a proposal, whether or not text comes with it.
+        QTest::newRow("text, then a proposal")
+            << QList<S::Step>{S::send(S::functionCallEvent(u"propose_reminder"_s, stretchArgs, u"On it! "_s))}
+            << QStringList{u"On it! "_s, stretchPiece} << false;
+        QTest::newRow("only a proposal")
+            << QList<S::Step>{S::send(S::functionCallEvent(u"propose_reminder"_s, stretchArgs))}
+            << QStringList{stretchPiece} << false;
+        QTest::newRow("only a call of a function Pawlet never declared")
+            << QList<S::Step>{S::send(S::functionCallEvent(u"set_alarm"_s, stretchArgs))}
+            << QStringList{u"[ERROR] The AI returned no answer (finish reason: STOP)."_s} << false;
         QTest::newRow("[DONE] before any text")
             << QList<S::Step>{S::send(": ping\r\n\r\ndata: [DONE]\r\n\r\n"), S::pause()}
             << QStringList{u"[ERROR] The AI returned no answer."_s} << true;
@@ -343,9 +429,9 @@ private slots:
     {
         replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"first"_s)), FakeGeminiServer::pause(),
                    FakeGeminiServer::send(FakeGeminiServer::event(u"never read"_s))});
-        auto firstPieceOnly = [](QCoro::AsyncGenerator<QString> pieces) -> QCoro::Task<QString> {
+        auto firstPieceOnly = [](QCoro::AsyncGenerator<AnswerPiece> pieces) -> QCoro::Task<QString> {
             auto it = co_await pieces.begin();
-            co_return *it; // the sequence is dropped with the coroutine's frame
+            co_return (*it).text; // the sequence is dropped with the coroutine's frame
         };
         QCOMPARE(QCoro::waitFor(firstPieceOnly(GeminiChat::streamChat({}))), u"first"_s);
         QTRY_COMPARE(m_server->openConnections(), 0);
@@ -409,15 +495,15 @@ private slots:
         replyWith({FakeGeminiServer::send(FakeGeminiServer::event(u"first"_s)), FakeGeminiServer::pause(),
                    FakeGeminiServer::send(FakeGeminiServer::event(u" second"_s))});
         auto twoAtOnce = [](FakeGeminiServer &server) -> QCoro::Task<QStringList> {
-            std::optional<QCoro::AsyncGenerator<QString>> dropped = GeminiChat::streamChat({});
+            std::optional<QCoro::AsyncGenerator<AnswerPiece>> dropped = GeminiChat::streamChat({});
             auto kept = GeminiChat::streamChat({});
-            const QString droppedFirst = *co_await dropped->begin();
+            const QString droppedFirst = (*co_await dropped->begin()).text;
             auto it = co_await kept.begin();
-            QStringList pieces{droppedFirst, *it};
+            QStringList pieces{droppedFirst, (*it).text};
             dropped.reset(); // cancels that request while the other is under way
             server.resume();
             for (co_await ++it; it != kept.end(); co_await ++it)
-                pieces.append(*it);
+                pieces.append((*it).text);
             co_return pieces;
         };
         QCOMPARE(QCoro::waitFor(twoAtOnce(*m_server)), (QStringList{u"first"_s, u"first"_s, u" second"_s}));

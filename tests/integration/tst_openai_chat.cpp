@@ -143,6 +143,36 @@ private slots:
             << AiErrorText::noAnswer(u"length"_s, QString());
         QTest::newRow("only thought") << S::reasoningChunk(u"Hmm"_s) + ending << u"Hmm"_s
                                       << AiErrorText::noAnswer(u"stop"_s, QString());
+        // The reminder tool: a proposal once the stream has ended well, its
+        // arguments joined from the fragments that share the call's index.
+        const QString args = uR"({"title":"Stretch","when":"2026-12-18T14:20","repeat":"once"})"_s;
+        const QString proposal = AiTest::proposalMark + args;
+        const QByteArray firstSteps = S::toolCallChunk(0, u"call_7"_s, u"propose_reminder"_s, args.left(9));
+        QByteArray fragments = firstSteps;
+        for (qsizetype at = 9; at < args.size(); at += 9)
+            fragments += S::toolCallChunk(0, QString(), QString(), args.mid(at, 9));
+        const QByteArray toolEnding = S::finishChunk(u"tool_calls"_s) + S::usageChunk() + S::done();
+        QTest::newRow("a call in fragments (OpenAI, vLLM, llama-server)")
+            << S::roleChunk() + S::contentChunk(u"On it! "_s) + fragments + toolEnding << QString()
+            << u"On it! "_s + proposal;
+        QTest::newRow("a call in one chunk, no text (Ollama)")
+            << S::roleChunk() + S::toolCallChunk(0, u"call_x1"_s, u"propose_reminder"_s, args) + toolEnding
+            << QString() << proposal;
+        QTest::newRow("a call beside another function's, steps interleaved")
+            << S::toolCallChunk(0, u"call_1"_s, u"web_search"_s, u"{\"q\":"_s) +
+                   S::toolCallChunk(1, u"call_2"_s, u"propose_reminder"_s, args.left(20)) +
+                   S::toolCallChunk(0, QString(), QString(), u"\"cats\"}"_s) +
+                   S::toolCallChunk(1, QString(), QString(), args.mid(20)) + toolEnding
+            << QString() << proposal;
+        QTest::newRow("a call, the body just ends")
+            << S::roleChunk() + fragments + S::finishChunk(u"tool_calls"_s) << QString() << proposal;
+        QTest::newRow("only another function's call")
+            << S::toolCallChunk(0, u"call_1"_s, u"web_search"_s, u"{}"_s) + toolEnding << QString()
+            << AiErrorText::noAnswer(u"tool_calls"_s, QString());
+        QTest::newRow("a call cut by an error mid-stream")
+            << S::roleChunk() + S::contentChunk(u"On it! "_s) + firstSteps +
+                   S::errorEvent(u"CUDA out of memory"_s)
+            << QString() << u"On it! "_s + AiErrorText::serverError(u"CUDA out of memory"_s);
         QTest::newRow("a web page, not a stream") << QByteArray("<html><body>Welcome to nginx</body></html>")
                                                   << QString() << AiErrorText::notAnEventStream();
         QTest::newRow("a whole JSON answer, not a stream")
@@ -196,6 +226,59 @@ private slots:
         m_server->requireKey({});
         chat();
         QVERIFY(!m_server->requests().last().hasHeader("authorization"));
+    }
+
+    // A server that ignores the tool (most do, for a model that will not call
+    // it) still chats; the request offers it, with the time to work from.
+    void aServerThatIgnoresTheToolStillChats()
+    {
+        AiStreamOptions clock;
+        clock.now = QDateTime(QDate(2026, 12, 18), QTime(13, 5), QTimeZone::utc());
+        clock.zone = QTimeZone("Europe/Berlin");
+        QCOMPARE(joined(chat(u"llama3.2:3b"_s, {}, {}, clock)).text, u"Hi! I'm right here."_s);
+        const QJsonObject body = QJsonDocument::fromJson(m_server->requests().last().body).object();
+        QCOMPARE(body[u"tools"_s][0][u"function"_s][u"name"_s].toString(), u"propose_reminder"_s);
+        QVERIFY(body[u"messages"_s][0][u"content"_s].toString().endsWith(
+            u"\n\nNow: 2026-12-18T14:05, Friday (Europe/Berlin, UTC+01:00)"_s));
+    }
+
+    // Refused for the tool, the request goes once more without it, and that
+    // server and model are not offered it again; a refusal of anything else is
+    // told, never tried again.
+    void aServerThatRefusesTheToolIsAskedWithoutIt_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ollama, a model without tools")
+            << 400 << u"registry.ollama.ai/library/llama3.2:3b does not support tools"_s;
+        QTest::newRow("llama-server without --jinja") << 500 << u"tools param requires --jinja flag"_s;
+    }
+    void aServerThatRefusesTheToolIsAskedWithoutIt()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        m_server->refuseTools(status, message);
+        QCOMPARE(joined(chat()).text, u"Hi! I'm right here."_s);
+        const QList<S::Request> asked = m_server->requests();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].body.contains(R"("tools":)"));
+        QVERIFY(!asked[1].body.contains(R"("tools":)"));
+        QCOMPARE(asked[1].body, asked[0].body.left(asked[0].body.indexOf(R"(,"tools":)")) + '}');
+
+        QCOMPARE(joined(chat()).text, u"Hi! I'm right here."_s);
+        QCOMPARE(m_server->requests().size(), 3);
+        QVERIFY(!m_server->requests().last().body.contains(R"("tools":)"));
+        // Another model of the same server is offered the tool afresh.
+        QCOMPARE(joined(chat(u"qwen2.5vl:7b"_s)).text, u"Hi! I'm right here."_s);
+        QCOMPARE(m_server->requests().size(), 5);
+
+        m_server->setReply({400,
+                            "Bad Request",
+                            "application/json",
+                            false,
+                            {S::send(R"({"error":{"message":"context window exceeded"}})")}});
+        QCOMPARE(chat().pieces, QStringList{AiErrorText::serverRefused(400, u"context window exceeded"_s)});
+        QCOMPARE(m_server->requests().size(), 6);
     }
 
     void refusalsInPawletsWords_data()

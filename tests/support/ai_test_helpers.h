@@ -128,8 +128,9 @@ struct Collected
     std::optional<QString> failure;
 };
 
-// A thought piece is written with this mark before it.
+// A thought piece is written with this mark before it, a proposal with the other.
 inline const QString thoughtMark = QStringLiteral("💭");
+inline const QString proposalMark = QStringLiteral("⏰");
 
 inline QString described(const QString &piece)
 {
@@ -138,7 +139,9 @@ inline QString described(const QString &piece)
 
 inline QString described(const AnswerPiece &piece)
 {
-    return piece.isThought() ? thoughtMark + piece.text : piece.text;
+    return piece.isThought()    ? thoughtMark + piece.text
+           : piece.isProposal() ? proposalMark + piece.text
+                                : piece.text;
 }
 
 // The failure is caught inside the coroutine: one escaping to QCoro::waitFor

@@ -40,6 +40,21 @@ QByteArray FakeGeminiServer::candidateEvent(const QStringList &partTexts, const 
     return dataEvent({{QStringLiteral("candidates"), QJsonArray{candidate}}});
 }
 
+QByteArray FakeGeminiServer::functionCallEvent(const QString &name, const QJsonObject &args,
+                                               const QString &textBefore)
+{
+    QJsonArray parts;
+    if (!textBefore.isEmpty())
+        parts.append(QJsonObject{{u"text"_s, textBefore}});
+    // Recent models sign the part that carries their call.
+    parts.append(QJsonObject{{u"functionCall"_s, QJsonObject{{u"name"_s, name}, {u"args"_s, args}}},
+                             {u"thoughtSignature"_s, u"CiQB0e2Kb3"_s}});
+    const QJsonObject candidate{{u"content"_s, QJsonObject{{u"parts"_s, parts}, {u"role"_s, u"model"_s}}},
+                                {u"finishReason"_s, u"STOP"_s},
+                                {u"index"_s, 0}};
+    return dataEvent({{u"candidates"_s, QJsonArray{candidate}}});
+}
+
 QByteArray FakeGeminiServer::blockedPromptEvent(const QString &blockReason)
 {
     return dataEvent(
@@ -104,4 +119,19 @@ std::optional<FakeGeminiServer::Reply> FakeGeminiServer::refusalOf(const QByteAr
                  "application/json; charset=UTF-8",
                  false,
                  {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson())}};
+}
+
+std::optional<FakeGeminiServer::Reply> FakeGeminiServer::replyFor(const Request &request)
+{
+    if (auto refusal = refusalOf(request.body))
+        return refusal;
+    if (!m_toolRefusal || !QJsonDocument::fromJson(request.body).object().contains(u"tools"_s))
+        return std::nullopt;
+    const QJsonObject error{
+        {u"code"_s, 400}, {u"message"_s, *m_toolRefusal}, {u"status"_s, u"INVALID_ARGUMENT"_s}};
+    return Reply{400,
+                 "Bad Request",
+                 "application/json",
+                 false,
+                 {send(QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson(QJsonDocument::Compact))}};
 }

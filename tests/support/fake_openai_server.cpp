@@ -202,6 +202,11 @@ std::optional<FakeOpenAiServer::Reply> FakeOpenAiServer::refusalOfChat(const QBy
         return errorReply(
             404, "Not Found",
             errorObject(u"model \"%1\" not found, try pulling it first"_s.arg(model), u"api_error"_s));
+    if (m_toolRefusal && document.object().contains(u"tools"_s)) {
+        const auto [status, message] = *m_toolRefusal;
+        return errorReply(status, status == 400 ? "Bad Request" : "Internal Server Error",
+                          errorObject(message, status == 400 ? u"api_error"_s : u"server_error"_s));
+    }
     return std::nullopt;
 }
 

@@ -31,6 +31,11 @@ public:
     // Every request must then carry "Authorization: Bearer <key>"; an empty key
     // (the default) lets any request through, as a local server does.
     void requireKey(QString key) { m_key = std::move(key); }
+    // A chat request that offers tools is then refused with `status` and
+    // `message`, as Ollama refuses them for a model without tool support (400)
+    // and llama-server without --jinja (500); by default tools are ignored, as
+    // servers whose model will not call them do.
+    void refuseTools(int status, QString message) { m_toolRefusal = {status, std::move(message)}; }
 
     // One event each, "data: {…}" and a blank line, shaped as the servers send them.
     static QByteArray roleChunk(); // the first: the role, and empty content
@@ -64,4 +69,5 @@ private:
 
     QStringList m_models;
     QString m_key;
+    std::optional<std::pair<int, QString>> m_toolRefusal;
 };

@@ -1,6 +1,9 @@
 // An OpenAI-compatible server to point Pawlet at by hand: it lists the given
 // models and streams, a piece at a time, an answer that repeats what the user
 // last said (thinking aloud first with --think), so a whole round trip shows.
+// Asked "remind me to …" with the reminder tool offered, it proposes a
+// reminder twenty minutes after the time the request says it is, its
+// arguments in fragments as OpenAI sends them.
 #include "fake_openai_server.h"
 
 #include <QCommandLineParser>
@@ -8,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
 
@@ -35,6 +39,44 @@ QString lastUserText(const QByteArray &requestBody)
     return {};
 }
 
+// "Remind me to stretch in a bit" → "Stretch"; nothing when the user asked for no reminder.
+QString reminderTitle(const QString &said)
+{
+    static const QRegularExpression asked(u"remind me to (.+?)(?: in | at | every |[.!?]|$)"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString what = asked.match(said).captured(1).trimmed();
+    return what.isEmpty() ? QString() : what.left(1).toUpper() + what.mid(1);
+}
+
+// The arguments of a proposal twenty minutes after the "Now: " the system message tells.
+QString proposalArguments(const QByteArray &requestBody, const QString &title)
+{
+    const QString system = QJsonDocument::fromJson(requestBody)[u"messages"_s][0][u"content"_s].toString();
+    static const QRegularExpression now(u"Now: (\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d)"_s);
+    const QDateTime told = QDateTime::fromString(now.match(system).captured(1), Qt::ISODate);
+    const QJsonObject args{{u"title"_s, title},
+                           {u"when"_s, told.addSecs(20 * 60).toString(u"yyyy-MM-ddTHH:mm"_s)},
+                           {u"repeat"_s, u"once"_s}};
+    return QString::fromUtf8(QJsonDocument(args).toJson(QJsonDocument::Compact));
+}
+
+// Text, then the call in fragments, each held until the pacing lets it out.
+StandInHttpServer::Reply proposal(const QString &arguments)
+{
+    using S = FakeOpenAiServer;
+    StandInHttpServer::Reply reply;
+    reply.steps = {S::send(S::roleChunk()),
+                   S::send(S::contentChunk(u"*wags tail* Sure! "_s)),
+                   S::pause(),
+                   S::send(S::contentChunk(u"Here is your reminder:"_s)),
+                   S::pause(),
+                   S::send(S::toolCallChunk(0, u"call_0"_s, u"propose_reminder"_s, QString()))};
+    for (qsizetype at = 0; at < arguments.size(); at += 16)
+        reply.steps.append(S::send(S::toolCallChunk(0, QString(), QString(), arguments.mid(at, 16))));
+    reply.steps += {S::send(S::finishChunk(u"tool_calls"_s)), S::send(S::done())};
+    return reply;
+}
+
 class EchoingServer : public FakeOpenAiServer
 {
 public:
@@ -45,6 +87,9 @@ protected:
     {
         if (auto own = FakeOpenAiServer::replyFor(request))
             return own;
+        const QString title = reminderTitle(lastUserText(request.body));
+        if (!title.isEmpty() && request.body.contains(R"("tools":)"))
+            return proposal(proposalArguments(request.body, title));
         QStringList pieces;
         if (m_think)
             pieces +=

@@ -71,6 +71,13 @@ THOUGHT_CHAT = [  # sender, text, thought, seconds
 ]
 # Where the stand-in for a local model listens, so the address in the pictures never changes.
 LOCAL_MODEL_PORT = 11434
+# An earlier reminder the model proposed and the user added: sender, text, proposal, its state.
+PROPOSAL_CHAT = [
+    ("user", "Remind me to water the plants every morning at 8", "", ""),
+    ("pet", "*wags tail* Of course!", '{"title":"Water the plants","when":"2026-12-17T08:00","repeat":"daily"}',
+     "added"),
+    ("pawlet", "*wags tail* Added: Water the plants, today 8:00.", "", ""),
+]
 CHAT = [  # sender, text
     ("user", "Hello <pet> & friends"),
     ("pet", "Here is **Markdown**:\n\n- one\n- two 🐾\n\n```\nint main() { return 0; }\n```\nSee [Qt](https://www.qt.io)."),
@@ -403,6 +410,40 @@ def local_model(binary, stand_in, out, dark):
         server.wait()
 
 
+def reminder_proposal(binary, stand_in, out, dark):
+    """A reminder the model proposes in the chat, asked of the stand-in server,
+    below one added earlier; in the light, its Edit dialog too."""
+    server = subprocess.Popen([stand_in, "--port", str(LOCAL_MODEL_PORT)], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    try:
+        base = server.stdout.readline().strip()
+        seed(binary, dark)
+        db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
+        with db:
+            db.execute("UPDATE petConfigs SET aiProvider = 'openai_compatible', serverUrl = ?, serverModel = ?",
+                       (base, "llama3.2:3b"))
+            db.executemany("INSERT INTO chatMessages (id, sender, text, timestamp, proposal, proposalState)"
+                           " VALUES (?, ?, ?, ?, ?, ?)",
+                           [(f"message-{n}", sender, text, stamp(NOW[:16]) - 3600 * USEC + n * USEC, proposal,
+                             state) for n, (sender, text, proposal, state) in enumerate(PROPOSAL_CHAT)])
+        db.close()
+        pawlet = Pawlet(binary)
+        open_chat(pawlet)
+        click("text", "Message")
+        xdotool("type", "--delay", "10", "Remind me to stretch in 20 minutes")
+        xdotool("key", "Return")
+        control("push button", "Add reminder: Stretch")
+        settled(pawlet.geometry(), out / f"reminder-proposal-{theme_name(dark)}.png")
+        if not dark:
+            click("push button", "Edit reminder: Stretch")
+            control("heading", "New Reminder")
+            settled(pawlet.geometry(), out / "reminder-proposal-edit-light.png")
+        pawlet.stop()
+    finally:
+        server.kill()
+        server.wait()
+
+
 def menus(binary, out):
     """The quick-access menu empty and with six shortcuts, in the dark."""
     for shortcuts, name in ((False, "menu-empty"), (True, "menu-six")):
@@ -517,6 +558,8 @@ def take(binary, mood_sheet, out):
         "settings": lambda: [settings(binary, out, dark) for dark in (False, True)],
         "local-model": lambda: [local_model(binary, str(Path(mood_sheet).parent / "fake_openai_server"), out, dark)
                                 for dark in (False, True)],
+        "reminder-proposal": lambda: [reminder_proposal(binary, str(Path(mood_sheet).parent / "fake_openai_server"),
+                                                        out, dark) for dark in (False, True)],
         "avatar": lambda: [avatars(binary, out, dark) for dark in (False, True)],
         "reminders": lambda: [reminders(binary, out, dark, listed) for dark, listed in
                               ((False, True), (True, False), (False, False))],

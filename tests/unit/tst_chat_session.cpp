@@ -6,6 +6,7 @@
 #include "connectivity.h"
 #include "sqlite_database.h"
 #include "storage.h"
+#include "store_error.h"
 #include "store_watch.h"
 #include "temp_store.h"
 
@@ -46,7 +47,8 @@ private:
 };
 
 // A stream's script: texts to yield; an empty entry waits for the gate, and one
-// that begins with thoughtMark is yielded, without it, as a thought.
+// that begins with thoughtMark (proposalMark) is yielded, without it, as a
+// thought (the arguments of a proposed reminder).
 struct Script
 {
     QStringList steps;
@@ -54,6 +56,7 @@ struct Script
 };
 
 const QString thoughtMark = u"💭"_s;
+const QString proposalMark = u"⏰"_s;
 
 struct StreamLog
 {
@@ -77,6 +80,8 @@ QCoro::AsyncGenerator<AnswerPiece> scripted(Script script, Gate *gate, StreamLog
             co_await GateWait(gate);
         else if (step.startsWith(thoughtMark))
             co_yield AnswerPiece::thought(step.mid(thoughtMark.size()));
+        else if (step.startsWith(proposalMark))
+            co_yield AnswerPiece::proposal(step.mid(proposalMark.size()));
         else
             co_yield AnswerPiece(step);
     }
@@ -142,6 +147,45 @@ void storeEarlier(const QStringList &lines, const QDateTime &at = QDateTime::cur
     }
 }
 
+// The clock of the tests of proposals, and the reminders they propose.
+const QDateTime fixedNow(QDate(2026, 12, 18), QTime(14, 5));
+const QString stretch = uR"({"title":"Stretch","when":"2026-12-18T14:20","repeat":"once"})"_s;
+const QString stretchAdded = u"pawlet:*wags tail* Added: Stretch, today 14:20."_s;
+
+// Where the session's proposals would be stored; a failing one refuses as a broken store does.
+struct SavedReminders
+{
+    QList<ReminderProposal> saved;
+    bool fails = false;
+
+    ChatSession::ReminderSaver saver()
+    {
+        return [this](const ReminderProposal &proposal) {
+            if (fails)
+                throw StoreError(u"pawlet.db"_s, u"disk I/O error"_s);
+            saved.append(proposal);
+        };
+    }
+};
+
+// A question and its answer, which proposes `arguments`, in the store; the answer's id.
+QString storeProposal(const QString &arguments, const QString &state = {})
+{
+    storeEarlier({u"user:Remind me"_s, u"pet:On it!"_s}, QDateTime::currentDateTime().addSecs(-60));
+    ChatStore store;
+    ChatMessage answer = store.all().last();
+    answer.proposal = arguments;
+    answer.proposalState = state;
+    store.put(answer);
+    return answer.id;
+}
+
+QString proposalStatus(ChatSession &session, int row)
+{
+    ChatMessageModel *model = session.messages();
+    return model->data(model->index(row), ChatMessageModel::ProposalStatusRole).toString();
+}
+
 } // namespace
 
 class TestChatSession : public QObject
@@ -165,6 +209,17 @@ class TestChatSession : public QObject
 
     QList<ChatMessage> stored() { return ChatStore().all(); }
 
+    SavedReminders m_reminders;
+
+    // A session on the fixed clock whose proposals go to m_reminders.
+    std::unique_ptr<ChatSession> makeDecidingSession()
+    {
+        auto session = makeSession();
+        session->setClock([] { return fixedNow; });
+        session->setReminderSaver(m_reminders.saver());
+        return session;
+    }
+
 private slots:
     void init()
     {
@@ -172,6 +227,7 @@ private slots:
         Storage::initAt(m_temp->path());
         m_log = {};
         m_script = {};
+        m_reminders = {};
     }
     void cleanup()
     {
@@ -233,6 +289,9 @@ private slots:
             << QStringList{u"user:a"_s, u"pet:[ERROR] Could not reach AI service. Please try again."_s,
                            u"user:a"_s, u"pet:[ERROR] Rate limit reached."_s, u"pet:[ERRORS] are words"_s}
             << QStringList{u"user:a"_s, u"user:a"_s, u"assistant:[ERRORS] are words"_s, u"user:new"_s};
+        QTest::newRow("Pawlet's own notes")
+            << QStringList{u"user:a"_s, u"pet:Sure"_s, u"pawlet:*wags tail* Added: Tea, today 9:00."_s}
+            << QStringList{u"user:a"_s, u"assistant:Sure"_s, u"user:new"_s};
         QTest::newRow("the user's words, whatever they look like")
             << QStringList{u"user:[ERROR] what does this mean?"_s}
             << QStringList{u"user:[ERROR] what does this mean?"_s, u"user:new"_s};
@@ -554,6 +613,143 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(session->messages()->rowCount(), 0);
         QVERIFY(stored().isEmpty());
+    }
+
+    // A proposed reminder is kept on its answer's row, in the store too, and
+    // goes back to the model only as the answer's text: an answer that is only
+    // a proposal is kept (a card, not a blank bubble to remove) and sent as nothing.
+    void aProposalIsKeptWithItsAnswerAndNeverSentBack_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("sentNext");
+        QTest::newRow("with text") << QStringList{u"On it!"_s, QString(), proposalMark + stretch}
+                                   << u"On it!"_s
+                                   << QStringList{u"user:Remind me"_s, u"assistant:On it!"_s,
+                                                  u"user:Thanks"_s};
+        QTest::newRow("alone") << QStringList{QString(), proposalMark + stretch} << QString()
+                               << QStringList{u"user:Remind me"_s, u"user:Thanks"_s};
+        QTest::newRow("only the first of two")
+            << QStringList{QString(), proposalMark + stretch, proposalMark + u"{}"_s} << QString()
+            << QStringList{u"user:Remind me"_s, u"user:Thanks"_s};
+    }
+    void aProposalIsKeptWithItsAnswerAndNeverSentBack()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, text);
+        QFETCH(QStringList, sentNext);
+        m_script.steps = steps;
+        auto session = makeDecidingSession();
+        QVERIFY(session->send(u"Remind me"_s));
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QVERIFY(!session->thinking());
+        const ChatMessage answer = stored().value(1);
+        QCOMPARE(answer.text, text);
+        QCOMPARE(answer.proposal, stretch);
+        QCOMPARE(answer.proposalState, QString());
+        QCOMPARE(session->messages()->messages(), stored());
+        QCOMPARE(proposalStatus(*session, 1), u"ready"_s);
+        QCOMPARE(session->messages()->data(session->messages()->index(1), ChatMessageModel::ProposalTextRole),
+                 u"Stretch — today 14:20, once"_s);
+
+        m_script.steps = {u"You're welcome"_s};
+        QVERIFY(session->send(u"Thanks"_s));
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(texts(m_log.histories.last()), sentNext);
+    }
+
+    // Add stores exactly the proposed reminder, once, and the pet says so; what
+    // cannot be added (a passed time, unreadable arguments, a refusing store)
+    // stores nothing and leaves the card undecided.
+    void addingAProposal_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<bool>("storeFails");
+        QTest::addColumn<QString>("status"); // the card's, after the click
+        QTest::newRow("ready") << stretch << false << u"added"_s;
+        QTest::newRow("its time has passed")
+            << uR"({"title":"Stretch","when":"2026-12-18T14:00","repeat":"once"})"_s << false << u"past"_s;
+        QTest::newRow("unreadable") << uR"({"title":"Stretch","when":"soon"})"_s << false << u"unreadable"_s;
+        QTest::newRow("the store refuses") << stretch << true << u"ready"_s;
+    }
+    void addingAProposal()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(bool, storeFails);
+        QFETCH(QString, status);
+        const QString answerId = storeProposal(arguments);
+        m_reminders.fails = storeFails;
+        auto session = makeDecidingSession();
+        QSignalSpy errors(session.get(), &ChatSession::errorOccurred);
+        const bool added = status == u"added"_s;
+
+        QCOMPARE(session->addProposal(answerId), added);
+        QCOMPARE(proposalStatus(*session, 1), status);
+        QCOMPARE(errors.size(), storeFails ? 1 : 0);
+        QCOMPARE(m_reminders.saved.size(), added ? 1 : 0);
+        QCOMPARE(stored().value(1).proposalState, added ? u"added"_s : QString());
+        const QStringList shown{u"user:Remind me"_s, u"pet:On it!"_s};
+        QCOMPARE(texts(stored()), added ? shown + QStringList{stretchAdded} : shown);
+        QCOMPARE(session->messages()->messages(), stored());
+        if (!added)
+            return;
+        QCOMPARE(m_reminders.saved.first(), ReminderProposal::read(stretch, fixedNow));
+        // Decided: a second click adds nothing.
+        QVERIFY(!session->addProposal(answerId));
+        QCOMPARE(m_reminders.saved.size(), 1);
+    }
+
+    // Saved through the dialog, perhaps changed, or dismissed: the decision is
+    // stored, and the card shows it after a restart.
+    void decisionsOnAProposalAreKept_data()
+    {
+        QTest::addColumn<QString>("decision");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("saved from the dialog, changed")
+            << u"saved"_s << u"added"_s
+            << QStringList{u"pawlet:*wags tail* Added: Long stretch, tomorrow 9:30."_s};
+        QTest::newRow("dismissed") << u"dismissed"_s << u"dismissed"_s << QStringList{};
+    }
+    void decisionsOnAProposalAreKept()
+    {
+        QFETCH(QString, decision);
+        QFETCH(QString, state);
+        QFETCH(QStringList, notes);
+        const QString answerId = storeProposal(stretch);
+        auto session = makeDecidingSession();
+        if (decision == u"saved"_s)
+            session->proposalSaved(answerId, u"Long stretch"_s,
+                                   QDateTime(QDate(2026, 12, 19), QTime(9, 30)).toUTC());
+        else
+            session->dismissProposal(answerId);
+        QCOMPARE(texts(stored()), QStringList({u"user:Remind me"_s, u"pet:On it!"_s}) + notes);
+        QVERIFY(!session->addProposal(answerId));
+        QVERIFY(m_reminders.saved.isEmpty());
+
+        ChatSession reopened({});
+        reopened.load();
+        QCOMPARE(reopened.messages()->messages(), session->messages()->messages());
+        QCOMPARE(proposalStatus(reopened, 1), state);
+    }
+
+    // Added while its answer still streams: the rest of the answer does not turn
+    // the card back, on screen or in the store.
+    void aProposalAddedMidAnswerStaysAdded()
+    {
+        m_script.steps = {proposalMark + stretch, QString(), u"Anything else?"_s};
+        auto session = makeDecidingSession();
+        QVERIFY(session->send(u"Remind me"_s));
+        const QString answerId = session->messages()->messages().value(1).id;
+        QVERIFY(session->addProposal(answerId));
+        emit m_gate.opened();
+        QTRY_VERIFY(!session->typing());
+        QCOMPARE(proposalStatus(*session, 1), u"added"_s);
+        QCOMPARE(stored().value(1).text, u"Anything else?"_s);
+        QCOMPARE(stored().value(1).proposalState, u"added"_s);
+        QCOMPARE(texts(stored()).last(), stretchAdded);
+        QCOMPARE(m_reminders.saved.size(), 1);
     }
 
     void aFailureBeforeTheAnswerIsToldAsTheAnswer()

@@ -28,6 +28,9 @@ private slots:
     void aKeyTravelsOnlyEncryptedOrToThisComputer();
     void requestsCarryTheKeyOnlyAsABearerToken();
     void theChatBodyIsTheServersWireFormat();
+    void theChatOffersTheReminderToolUnlessLeftOut();
+    void refusalsOfTheTool_data();
+    void refusalsOfTheTool();
     void refusalsInPawletsWords_data();
     void refusalsInPawletsWords();
     void transferFailuresInPawletsWords();
@@ -35,6 +38,19 @@ private slots:
     void modelLists_data();
     void modelLists();
 };
+
+namespace {
+
+HttpOutcome badStatus(int status, const QByteArray &body)
+{
+    HttpOutcome outcome;
+    outcome.kind = HttpOutcome::Kind::BadStatus;
+    outcome.status = status;
+    outcome.body = body;
+    return outcome;
+}
+
+} // namespace
 
 void TestOpenAiRequest::typedAddresses_data()
 {
@@ -113,16 +129,80 @@ void TestOpenAiRequest::theChatBodyIsTheServersWireFormat()
         {u"user"_s, u"first"_s},
         {u"user"_s, u"second"_s}, // joined: templates refuse two user turns in a row
     };
-    const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"));
+    const QByteArray body = OpenAiBody::chat(u"llama3.2:3b"_s, history, QByteArray("PNG!"), u"Now: then"_s,
+                                             ReminderTool::Offer::Left);
     QByteArray expected = R"({"model":"llama3.2:3b","stream":true,"messages":[{"role":"system","content":)";
-    expected +=
-        QJsonDocument(QJsonArray{AiPersona::text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+    expected += QJsonDocument(QJsonArray{AiPersona::text + u"\n\nNow: then"_s})
+                    .toJson(QJsonDocument::Compact)
+                    .sliced(1)
+                    .chopped(1);
     expected += R"(},{"role":"user","content":"Hi <b>&</b> \"there\" )" + u"🐾"_s.toUtf8() +
                 R"("},{"role":"assistant","content":"*wags tail*"},)"
                 R"({"role":"user","content":[{"type":"text","text":"first\n\nsecond"},)"
                 R"({"type":"image_url","image_url":{"url":"data:image/png;base64,UE5HIQ=="}}]}]})";
     QCOMPARE(body, expected);
     QVERIFY(!QJsonDocument::fromJson(body).isNull());
+}
+void TestOpenAiRequest::theChatOffersTheReminderToolUnlessLeftOut()
+{
+    const QList<AiHistoryEntry> history{{u"user"_s, u"Remind me to stretch at 14:20"_s}};
+    const QByteArray left =
+        OpenAiBody::chat(u"m"_s, history, std::nullopt, u"Now: then"_s, ReminderTool::Offer::Left);
+    const QByteArray offered = OpenAiBody::chat(u"m"_s, history, std::nullopt, u"Now: then"_s);
+    // The same body, with the tools as its last member.
+    QVERIFY(offered.startsWith(left.chopped(1) +
+                               R"(,"tools":[{"type":"function","function":{"name":"propose_reminder",)"));
+    QVERIFY(!left.contains("tools"));
+    const QJsonArray tools = QJsonDocument::fromJson(offered)[u"tools"_s].toArray();
+    QCOMPARE(tools.size(), 1);
+    const QJsonObject parameters = tools[0][u"function"_s][u"parameters"_s].toObject();
+    QCOMPARE(parameters[u"type"_s].toString(), u"object"_s);
+    QCOMPARE(parameters[u"required"_s].toArray(), (QJsonArray{u"title"_s, u"when"_s, u"repeat"_s}));
+    QCOMPARE(parameters[u"properties"_s][u"repeat"_s][u"enum"_s].toArray(),
+             (QJsonArray{u"once"_s, u"every_n_hours"_s, u"daily"_s, u"weekly"_s, u"yearly_birthday"_s}));
+    QCOMPARE(parameters[u"properties"_s][u"interval_hours"_s][u"type"_s].toString(), u"integer"_s);
+}
+void TestOpenAiRequest::refusalsOfTheTool_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("refusesTools");
+    QTest::newRow("ollama, a model without tools")
+        << 400
+        << QByteArray(R"({"error":{"message":"registry.ollama.ai/library/gemma3:4b does not support tools",)"
+                      R"("type":"api_error","param":null,"code":null}})")
+        << true;
+    QTest::newRow("ollama, its own error shape")
+        << 400 << QByteArray(R"({"error":"qwen:4b does not support tools"})") << true;
+    QTest::newRow("llama-server without --jinja")
+        << 500
+        << QByteArray(R"({"error":{"code":500,"message":"tools param requires --jinja flag",)"
+                      R"("type":"server_error"}})")
+        << true;
+    QTest::newRow("an older llama-server")
+        << 500
+        << QByteArray(R"({"error":{"code":500,"message":"Unsupported param: tools","type":"server_error"}})")
+        << true;
+    QTest::newRow("vllm without a tool parser")
+        << 400
+        << QByteArray(
+               R"({"object":"error","message":"\"auto\" tool choice requires --enable-auto-tool-choice )"
+               R"(and --tool-call-parser to be set","type":"BadRequestError","code":400})")
+        << true;
+    QTest::newRow("a refusal of something else")
+        << 400 << QByteArray(R"({"error":"model 'x' not found"})") << false;
+    QTest::newRow("out of memory") << 500 << QByteArray(R"({"error":{"message":"CUDA out of memory"}})")
+                                   << false;
+    QTest::newRow("a wrong key, whatever it says")
+        << 401 << QByteArray(R"({"error":"no key for tools"})") << false;
+    QTest::newRow("an HTML page") << 500 << QByteArray("<html>tools</html>") << false;
+}
+void TestOpenAiRequest::refusalsOfTheTool()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, refusesTools);
+    QCOMPARE(OpenAiRefusal::refusesTools(badStatus(status, body)), refusesTools);
 }
 void TestOpenAiRequest::refusalsInPawletsWords_data()
 {
@@ -164,11 +244,7 @@ void TestOpenAiRequest::refusalsInPawletsWords()
     QFETCH(QByteArray, body);
     QFETCH(bool, sentKey);
     QFETCH(QString, text);
-    HttpOutcome outcome;
-    outcome.kind = HttpOutcome::Kind::BadStatus;
-    outcome.status = status;
-    outcome.body = body;
-    QCOMPARE(OpenAiRefusal::errorText(outcome, u"qwen3:8b"_s, sentKey), text);
+    QCOMPARE(OpenAiRefusal::errorText(badStatus(status, body), u"qwen3:8b"_s, sentKey), text);
 }
 void TestOpenAiRequest::transferFailuresInPawletsWords()
 {

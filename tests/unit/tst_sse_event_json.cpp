@@ -1,6 +1,6 @@
 // What one event payload says: RFC 8259 JSON checked in one pass, the text
-// joined from candidates[0].content.parts[*].text, and the reasons an answer
-// ended or never began.
+// joined from candidates[0].content.parts[*].text, the functions the model
+// calls, and the reasons an answer ended or never began.
 #include "gemini_event_json.h"
 #include "json_mutations.h"
 
@@ -22,6 +22,8 @@ private slots:
     void fragment();
     void reasons_data();
     void reasons();
+    void functionCalls_data();
+    void functionCalls();
     // Every one-byte change of realistic payloads reads as Qt's JSON reader reads it.
     void agreesWithQtOnEveryMutation();
 };
@@ -29,6 +31,7 @@ private slots:
 namespace {
 
 using Fragment = std::optional<QString>;
+using Calls = std::optional<QList<ToolCall>>;
 
 // The answer text, where there is any.
 Fragment textOf(QByteArrayView payload)
@@ -37,6 +40,26 @@ Fragment textOf(QByteArrayView payload)
     if (!event || event->text.isEmpty())
         return std::nullopt;
     return event->text;
+}
+
+// A JSON value's text as Qt writes it compactly, whatever the spacing it was read with.
+QString compactJson(const QJsonValue &value)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1));
+}
+
+// Our reader keeps the args as written; Qt's rewrites them. Compared in one form.
+std::optional<GeminiEvent> withCompactArgs(std::optional<GeminiEvent> event)
+{
+    if (event) {
+        for (ToolCall &call : event->functionCalls) {
+            if (!call.arguments.isEmpty())
+                call.arguments =
+                    compactJson(QJsonDocument::fromJson("[" + call.arguments.toUtf8() + "]").array().first());
+        }
+    }
+    return event;
 }
 
 // The same questions asked of Qt's general JSON reader.
@@ -50,8 +73,14 @@ std::optional<GeminiEvent> byDocument(const QByteArray &payload)
     const QJsonObject root = document.object();
     const QJsonObject candidate = root.value("candidates"_L1).toArray().first().toObject();
     const QJsonArray parts = candidate.value("content"_L1).toObject().value("parts"_L1).toArray();
-    for (const QJsonValue &part : parts)
+    for (const QJsonValue &part : parts) {
         event.text += part.toObject().value("text"_L1).toString();
+        const QJsonObject call = part.toObject().value("functionCall"_L1).toObject();
+        const QJsonValue args = call.value("args"_L1);
+        if (!call.value("name"_L1).toString().isEmpty())
+            event.functionCalls.append(
+                {call.value("name"_L1).toString(), args.isUndefined() ? QString() : compactJson(args)});
+    }
     event.finishReason = candidate.value("finishReason"_L1).toString();
     event.blockReason = root.value("promptFeedback"_L1).toObject().value("blockReason"_L1).toString();
     return event;
@@ -61,8 +90,11 @@ QByteArray describe(const std::optional<GeminiEvent> &event)
 {
     if (!event)
         return "not JSON";
-    return QStringLiteral("text \"%1\", finish \"%2\", block \"%3\"")
-        .arg(event->text, event->finishReason, event->blockReason)
+    QString calls;
+    for (const ToolCall &call : event->functionCalls)
+        calls += QStringLiteral(" %1(%2)").arg(call.name, call.arguments);
+    return QStringLiteral("text \"%1\", finish \"%2\", block \"%3\", calls%4")
+        .arg(event->text, event->finishReason, event->blockReason, calls)
         .toUtf8();
 }
 
@@ -74,6 +106,9 @@ const QList<QByteArray> seeds{
     R"({"candidates":[{"content":{"parts":[{"text":"x","thought":false},{"inline_data":{}},{"text":"y"}]},)"
     R"("finishReason":"SAFETY","safetyRatings":[{"category":"HARM","probability":"HIGH"}]}],)"
     R"("promptFeedback":{"blockReason":"OTHER","safetyRatings":[]}})",
+    R"({"candidates":[{"content":{"parts":[{"text":"On it"},{"functionCall":{"name":"propose_reminder",)"
+    R"("args":{"title":"Stretch","when":"2026-12-18T14:20","n":[true, null, {}]}}}],"role":"model"},)"
+    R"("finishReason":"STOP"}]})",
 };
 
 } // namespace
@@ -172,12 +207,49 @@ void TestSseEventJson::reasons()
     QCOMPARE(event->blockReason, blockReason);
 }
 
+void TestSseEventJson::functionCalls_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<Calls>("calls"); // nothing: not JSON
+    const auto wrap = [](const QByteArray &parts) {
+        return R"({"candidates":[{"content":{"parts":[)" + parts + R"(],"role":"model"}}]})";
+    };
+    const QString name = u"propose_reminder"_s;
+    QTest::newRow("the args as written, spacing and escapes kept")
+        << wrap(R"({"functionCall":{"name":"propose_reminder","args":{"title" : "Tea \"now\"\u00e9"}}})")
+        << Calls({{name, uR"({"title" : "Tea \"now\"\u00e9"})"_s}});
+    QTest::newRow("beside text, and after a thought signature")
+        << wrap(R"({"text":"Sure"},{"functionCall":{"args":{},"name":"propose_reminder"},)"
+                R"("thoughtSignature":"abc"})")
+        << Calls({{name, u"{}"_s}});
+    QTest::newRow("two calls, in order")
+        << wrap(R"({"functionCall":{"name":"a","args":{"x":1}}},{"functionCall":{"name":"b"}})")
+        << Calls({{u"a"_s, u"{\"x\":1}"_s}, {u"b"_s, QString()}});
+    QTest::newRow("no name") << wrap(R"({"functionCall":{"args":{"x":1}}})") << Calls(QList<ToolCall>{});
+    QTest::newRow("a name of another type")
+        << wrap(R"({"functionCall":{"name":7,"args":{}}})") << Calls(QList<ToolCall>{});
+    QTest::newRow("later duplicates count")
+        << wrap(R"({"functionCall":{"name":"a","args":{"x":1},"name":"b","args":[2]}})")
+        << Calls({{u"b"_s, u"[2]"_s}});
+    QTest::newRow("args not valid JSON") << wrap(R"({"functionCall":{"name":"a","args":{"x":}}})") << Calls();
+}
+
+void TestSseEventJson::functionCalls()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(Calls, calls);
+    const auto event = GeminiEventJson::read(payload);
+    QCOMPARE(event.has_value(), calls.has_value());
+    if (event)
+        QCOMPARE(event->functionCalls, *calls);
+}
+
 void TestSseEventJson::agreesWithQtOnEveryMutation()
 {
     for (const QByteArray &seed : seeds) {
-        QCOMPARE(describe(GeminiEventJson::read(seed)), describe(byDocument(seed)));
+        QCOMPARE(describe(withCompactArgs(GeminiEventJson::read(seed))), describe(byDocument(seed)));
         for (const QByteArray &variant : JsonMutations::of(seed)) {
-            const auto ours = GeminiEventJson::read(variant);
+            const auto ours = withCompactArgs(GeminiEventJson::read(variant));
             const auto qts = byDocument(variant);
             QVERIFY2(ours == qts,
                      (variant + "\n ours: " + describe(ours) + "\n Qt's: " + describe(qts)).constData());

@@ -219,8 +219,8 @@ private slots:
         SseParser parser;
         parser.append(QByteArray("data: {\"candidates\":[{\"finishReason\":\"SAFETY\"}]}\r\n\r\n") +
                       "data: {\"promptFeedback\":{\"blockReason\":\"OTHER\"}}\r\n\r\n");
-        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, u"SAFETY"_s, {}}));
-        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, {}, u"OTHER"_s}));
+        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, u"SAFETY"_s, {}, {}}));
+        QCOMPARE(parser.next(), (SseEvent{SseEvent::Kind::Piece, {}, {}, u"OTHER"_s, {}}));
         QCOMPARE(parser.next(), std::nullopt);
     }
 };

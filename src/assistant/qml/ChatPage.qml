@@ -16,6 +16,10 @@ Rectangle {
     property string pendingImagePath: ""
 
     signal backRequested()
+    // The user wants to change the reminder a message proposes before adding
+    // it: the page that holds the chat opens the New Reminder dialog, which
+    // belongs to the reminders, and tells ChatSession.proposalSaved what was saved.
+    signal editReminderRequested(string messageId)
 
     color: theme.pageBackground
     Component.onCompleted: {
@@ -27,6 +31,11 @@ Rectangle {
     // again once it is in (the stack settles its own focus at the end of the slide).
     StackView.onActivating: inputBar.takeFocus()
     StackView.onActivated: inputBar.takeFocus()
+
+    // A message at the bottom of the page, for what the page's holder has to say.
+    function showMessage(message) {
+        snackBar.show(message)
+    }
 
     function send() {
         // The session refuses while an answer streams or offline; the text and
@@ -141,6 +150,9 @@ Rectangle {
                 required property int index
                 width: ListView.view.width
                 thinking: ChatSession.thinking && index === ListView.view.count - 1
+                onAddReminderRequested: ChatSession.addProposal(messageId)
+                onEditReminderRequested: page.editReminderRequested(messageId)
+                onDismissReminderRequested: ChatSession.dismissProposal(messageId)
             }
 
             // The end of the conversation follows a growing answer.

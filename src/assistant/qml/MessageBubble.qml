@@ -4,16 +4,21 @@ import Pawlet.Assistant
 
 // One message of the conversation: the sender's round mark, an attached
 // screenshot, and the text in a bubble. The user's words show as typed; the
-// pet's answers are Markdown laid out inertly, with a button that copies them.
+// pet's answers are Markdown laid out inertly, with a button that copies them,
+// and the card of a reminder the answer proposes.
 Item {
     id: bubble
 
+    required property string messageId
     required property bool fromUser
     required property string text
     required property url image
     required property bool isError
     required property string thought
     required property int thoughtSeconds
+    required property string proposalStatus
+    required property string proposalText
+    required property string proposalTitle
     // This is the answer still streaming, and so far it is only thought.
     property bool thinking: false
 
@@ -25,6 +30,10 @@ Item {
                                          - theme.spacingSmall
     readonly property int textPaddingH: 14
     readonly property int textPaddingV: 10
+
+    signal addReminderRequested()
+    signal editReminderRequested()
+    signal dismissReminderRequested()
 
     height: row.implicitHeight + 8
 
@@ -192,6 +201,21 @@ Item {
                             }
                         }
                     }
+                }
+            }
+
+            // Made only for an answer that proposes a reminder.
+            Loader {
+                active: bubble.proposalStatus.length > 0
+                visible: active
+                sourceComponent: ProposalCard {
+                    status: bubble.proposalStatus
+                    summary: bubble.proposalText
+                    title: bubble.proposalTitle
+                    maxWidth: bubble.contentWidth
+                    onAddRequested: bubble.addReminderRequested()
+                    onEditRequested: bubble.editReminderRequested()
+                    onDismissRequested: bubble.dismissReminderRequested()
                 }
             }
         }
