@@ -47,14 +47,15 @@ private slots:
         for (const QString &heading : {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant")})
             QVERIFY2(!AtSpi::control(QStringLiteral("heading"), heading).isNull(), qPrintable(heading));
 
-        click(QStringLiteral("push button"), QStringLiteral("Change API key"));
+        // A notch more, so the row shows whole and is clicked once the page stands still.
+        clickAt(settings.center(), QStringLiteral("5"));
+        clickAt(AtSpi::whenStill(QStringLiteral("push button"), QStringLiteral("Change API key")));
         PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
                                 QStringLiteral("  AIzaSyE2E0000KEY9  ")});
         // The field and its Save button open below the row: scrolled to if need be.
-        const QPoint save =
-            AtSpi::scrollTo(settings.center(), QStringLiteral("push button"), QStringLiteral("Save"));
-        QVERIFY(!save.isNull());
-        clickAt(save);
+        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("push button"), QStringLiteral("Save"))
+                     .isNull());
+        clickAt(AtSpi::whenStill(QStringLiteral("push button"), QStringLiteral("Save")));
         QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
         QProcess lookup;
         lookup.start(QStringLiteral("secret-tool"),
