@@ -240,7 +240,8 @@ private slots:
         const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
         const uint before = otherProgramsNotification();
-        QCoro::waitFor(manager.showNotification(QStringLiteral("⏰ Reminder"), marker));
+        QCoro::waitFor(
+            manager.showNotification({NotificationService::newId(), QStringLiteral("⏰ Reminder"), marker}));
         const uint after = otherProgramsNotification();
         QCOMPARE(callsMarked(marker).size(), 1);
         QVERIFY(after > before + 1);

@@ -34,8 +34,10 @@ Reminder reminder(const QString &title, RecurrenceType recurrence, const QDateTi
 QStringList texts(const QList<QList<QVariant>> &firings)
 {
     QStringList out;
-    for (const auto &args : firings)
-        out << (args[1].toBool() ? args[0].toString() + QStringLiteral(" (birthday)") : args[0].toString());
+    for (const auto &args : firings) {
+        const Reminder fired = args[0].value<Reminder>();
+        out << (fired.isBirthday ? fired.title + QStringLiteral(" (birthday)") : fired.title);
+    }
     return out;
 }
 
@@ -81,11 +83,10 @@ private slots:
             StdoutCapture log;
             ReminderScheduler scheduler;
             QSignalSpy checks(&scheduler, &ReminderScheduler::checked);
-            connect(&scheduler, &ReminderScheduler::reminderFired, this,
-                    [&](const QString &title, bool birthday) {
-                        allOnUiThread &= QThread::currentThread() == thread();
-                        received.append({title, birthday});
-                    });
+            connect(&scheduler, &ReminderScheduler::reminderFired, this, [&](const Reminder &fired) {
+                allOnUiThread &= QThread::currentThread() == thread();
+                received.append({QVariant::fromValue(fired)});
+            });
             scheduler.spawn({temp.path(), [] { return noon(); }, std::chrono::milliseconds(1)});
             // Later checks find nothing new: the clock stands still.
             threeChecks = QTest::qWaitFor([&] { return checks.size() >= 3; });
@@ -119,8 +120,8 @@ private slots:
         ReminderWorker worker({temp.path(), [] { return noon(); }});
         // The user pauses one and deletes the other after the worker read them,
         // before it writes them back.
-        connect(&worker, &ReminderWorker::reminderFired, this, [&](const QString &title) {
-            if (title == QStringLiteral("Stretch")) {
+        connect(&worker, &ReminderWorker::reminderFired, this, [&](const Reminder &fired) {
+            if (fired.title == QStringLiteral("Stretch")) {
                 ReminderStore(page.db()).setPaused(daily.id, true);
                 ReminderStore(page.db()).remove(deleted.id);
             }
