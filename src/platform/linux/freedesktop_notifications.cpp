@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace {
@@ -86,8 +87,10 @@ QCoro::Task<void> FreedesktopNotifications::readCapabilities()
     QDBusPendingCall pending = bus.asyncCall(
         QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities")),
         capabilitiesTimeoutMs);
+    QPointer<FreedesktopNotifications> alive(this);
     const QDBusReply<QStringList> reply = co_await pending;
-    if (reply.isValid())
+    // The service may have gone while the server took its time.
+    if (alive && reply.isValid())
         m_capabilities = reply.value();
 }
 
@@ -110,8 +113,11 @@ QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         co_return QStringLiteral("there is no session bus");
+    QPointer<FreedesktopNotifications> alive(this);
     if (!m_capabilities)
         co_await readCapabilities();
+    if (!alive)
+        co_return QStringLiteral("the notification service has gone");
     const QStringList capabilities = m_capabilities.value_or(QStringList());
     const QString body = capabilities.contains(QStringLiteral("body-markup"))
                              ? notification.body.toHtmlEscaped()
@@ -139,6 +145,9 @@ QCoro::Task<QString> FreedesktopNotifications::show(Notification notification)
     const QDBusReply<uint> reply = co_await pending;
     if (!reply.isValid())
         co_return reply.error().message().isEmpty() ? reply.error().name() : reply.error().message();
+    // Shown, but nobody is left to hear its clicks.
+    if (!alive)
+        co_return QString();
     m_shown.insert(reply.value(), {notification.id, buttonKeys});
     co_return QString();
 }

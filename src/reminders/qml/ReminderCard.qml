@@ -112,10 +112,13 @@ Item {
             visible: card.paused
             // A one-time reminder marked done from its notification is paused too.
             text: card.done ? qsTr("DONE") : qsTr("PAUSED")
+            textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.bold: true
             font.pixelSize: card.theme.badgeSize
             color: card.done ? card.theme.success : card.theme.warningStrong
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
