@@ -41,7 +41,7 @@ Column {
             spacing: section.theme.spacingSmall
             PickerButton {
                 enabled: quiet.enabled
-                glyph: "\u{1F319}"
+                glyph: "\u{1F552}"
                 text: quiet.fromText
                 accessibleName: qsTr("Quiet hours start")
                 onClicked: fromPicker.openAt(quiet.fromHour, quiet.fromMinute)
@@ -57,7 +57,7 @@ Column {
             }
             PickerButton {
                 enabled: quiet.enabled
-                glyph: "\u{1F305}"
+                glyph: "\u{1F552}"
                 text: quiet.toText
                 accessibleName: qsTr("Quiet hours end")
                 onClicked: toPicker.openAt(quiet.toHour, quiet.toMinute)
