@@ -19,6 +19,20 @@ QDateTime at(const QString &isoWithOffset)
     return parsed.toUTC(); // records carry UTC instants
 }
 
+// A table row's reminder: an empty last firing means none, a null interval none.
+Reminder fromRow(RecurrenceType recurrence, const QVariant &intervalHours, const QString &time,
+                 const QString &lastTriggeredAt)
+{
+    Reminder reminder;
+    reminder.time = at(time);
+    reminder.recurrence = recurrence;
+    if (!intervalHours.isNull())
+        reminder.intervalHours = intervalHours.toLongLong();
+    if (!lastTriggeredAt.isEmpty())
+        reminder.lastTriggeredAt = at(lastTriggeredAt);
+    return reminder;
+}
+
 void useZone(const QByteArray &zone)
 {
     qputenv("TZ", zone);
@@ -125,13 +139,7 @@ private slots:
         QFETCH(bool, due);
 
         useZone(zone);
-        Reminder reminder;
-        reminder.time = at(time);
-        reminder.recurrence = recurrence;
-        if (!intervalHours.isNull())
-            reminder.intervalHours = intervalHours.toLongLong();
-        if (!lastTriggeredAt.isEmpty())
-            reminder.lastTriggeredAt = at(lastTriggeredAt);
+        Reminder reminder = fromRow(recurrence, intervalHours, time, lastTriggeredAt);
         reminder.isPaused = paused;
         // The worker's clock gives local time; the instant is what counts.
         QCOMPARE(isReminderDue(reminder, at(now).toLocalTime()), due);
@@ -183,13 +191,7 @@ private slots:
         QFETCH(QString, moment);
 
         useZone("Europe/Berlin");
-        Reminder reminder;
-        reminder.time = at(time);
-        reminder.recurrence = recurrence;
-        if (!intervalHours.isNull())
-            reminder.intervalHours = intervalHours.toLongLong();
-        if (!lastTriggeredAt.isEmpty())
-            reminder.lastTriggeredAt = at(lastTriggeredAt);
+        Reminder reminder = fromRow(recurrence, intervalHours, time, lastTriggeredAt);
         const QDateTime now = at(QStringLiteral("2024-06-11T07:00:00+02:00"));
         QCOMPARE(::lastSeriesMoment(reminder, now), at(moment));
         // Recorded there, the reminder is not due again at once (an interval of 0 hours always is).
