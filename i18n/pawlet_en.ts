@@ -47,11 +47,75 @@
         <source>🔒 Key stored in the system keyring — never plaintext, never logged.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenAI-compatible server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not an http:// or https:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>⚠ Plain http:// to another computer: the conversation travels unencrypted, and no API key is sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking for the models…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not list the models: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API Key (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the server&apos;s API key</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AiSettingsSectionState</name>
     <message>
         <source>API key saved securely ✓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pawlet could not save this setting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>API key removed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -670,6 +734,56 @@
     </message>
 </context>
 <context>
+    <name>QuietHoursSection</name>
+    <message>
+        <source>Quiet hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From and until are the same time, so there are no quiet hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders wait quietly and show when quiet hours end. Your desktop&apos;s Do Not Disturb counts too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet until</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuietHoursSectionState</name>
+    <message>
+        <source>Pawlet could not save this setting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RadialMenuOverlay</name>
     <message>
         <source>Quick Access</source>
@@ -731,6 +845,21 @@
     </message>
 </context>
 <context>
+    <name>ReminderActions</name>
+    <message>
+        <source>Snooze 10 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snooze 1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReminderAlerts</name>
     <message>
         <source>🎂 Birthday!</source>
@@ -753,6 +882,14 @@
     </message>
     <message>
         <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel snooze for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DONE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -856,6 +993,10 @@ Tap + to add one!</source>
         <source>Delete &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Snoozed until %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RepeatFields</name>
@@ -929,10 +1070,6 @@ Tap + to add one!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>🤖 AI Assistant (Gemini)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your key is stored securely — never logged or exposed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -958,6 +1095,10 @@ Tap + to add one!</source>
     </message>
     <message>
         <source>Open AI Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🤖 AI Assistant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1089,6 +1230,25 @@ Tap + to add one!</source>
     </message>
 </context>
 <context>
+    <name>ThoughtFold</name>
+    <message>
+        <source>Hide the thought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the thought</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💭 Thinking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>💭 Thought for %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimePickerPopup</name>
     <message>
         <source>OK</source>
@@ -1126,6 +1286,10 @@ Tap + to add one!</source>
     <name>TypingIndicator</name>
     <message>
         <source>🐾 Pet is typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>🐾 Pet is thinking</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,8 @@
 # Reminders: due rules, the worker, notifications, the page.
 pawlet_test(tst_reminder_due LABEL unit SOURCES unit/tst_reminder_due.cpp LINKS pawlet_reminders)
+pawlet_test(tst_quiet_hours LABEL unit SOURCES unit/tst_quiet_hours.cpp LINKS pawlet_reminders)
+pawlet_test(tst_quiet_hours_section LABEL unit SOURCES unit/tst_quiet_hours_section.cpp support/temp_store.h
+    LINKS pawlet_reminders)
 pawlet_test(tst_reminder_writes LABEL unit SOURCES unit/tst_reminder_writes.cpp support/temp_store.h
     LINKS pawlet_reminders)
 pawlet_test(tst_reminder_worker LABEL unit
@@ -8,7 +11,7 @@ pawlet_test(tst_reminder_alerts LABEL unit
     SOURCES unit/tst_reminder_alerts.cpp support/stdout_capture.h support/temp_store.h LINKS pawlet_reminders)
 # With the pet's reaction wired in as the program does.
 pawlet_test(tst_notifications LABEL integration SOURCES integration/tst_notifications.cpp support/temp_store.h
-    support/notification_daemon.h
+    support/notification_daemon.h support/portal_bus.h
     LINKS pawlet_reminders pawlet_pet pawlet_platform Qt6::DBus)
 pawlet_test(tst_notification_no_service LABEL integration
     SOURCES integration/tst_notification_no_service.cpp support/stdout_capture.h LINKS pawlet_reminders pawlet_pet
@@ -22,3 +25,5 @@ pawlet_test(tst_calendar_month LABEL unit SOURCES unit/tst_calendar_month.cpp LI
 pawlet_test(tst_reminders LABEL e2e SOURCES e2e/tst_reminders.cpp support/pawlet_process.h support/screen_pixels.h
     support/notification_daemon.h
     LINKS pawlet_reminders pawlet_config pawlet_common Qt6::DBus DEPENDS pawlet)
+# Quiet hours are waited out in real time: up to a minute and a half.
+set_tests_properties(tst_reminders PROPERTIES TIMEOUT 360)

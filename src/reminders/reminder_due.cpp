@@ -58,3 +58,30 @@ bool isReminderDue(const Reminder &reminder, const QDateTime &now)
     const std::optional<QDateTime> next = nextDueMoment(reminder);
     return next && now > *next;
 }
+
+bool isSnoozeDue(const Reminder &reminder, const QDateTime &now)
+{
+    return reminder.snoozedUntil && reminder.snoozedUntil->isValid() && *reminder.snoozedUntil < now;
+}
+
+std::optional<QDateTime> dueMoment(const Reminder &reminder)
+{
+    if (!reminder.lastTriggeredAt)
+        return reminder.time;
+    return nextDueMoment(reminder);
+}
+
+QDateTime lastSeriesMoment(const Reminder &reminder, const QDateTime &now)
+{
+    Reminder step = reminder;
+    QDateTime moment = reminder.lastTriggeredAt.value_or(reminder.time);
+    step.lastTriggeredAt = moment;
+    // A series that does not move on (an interval of 0 hours) stops where it is.
+    while (const std::optional<QDateTime> next = nextDueMoment(step)) {
+        if (*next > now || *next <= moment)
+            break;
+        moment = *next;
+        step.lastTriggeredAt = moment;
+    }
+    return moment;
+}

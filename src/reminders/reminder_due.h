@@ -15,3 +15,16 @@ std::optional<QDateTime> nextDueMoment(const Reminder &reminder);
 // strictly before now, and either never fired or now strictly after its next
 // due moment.
 bool isReminderDue(const Reminder &reminder, const QDateTime &now);
+
+// Whether a snooze fires in a check taken at `now`: its moment strictly before
+// now. It fires whatever the series does, paused or not.
+bool isSnoozeDue(const Reminder &reminder, const QDateTime &now);
+
+// The moment a reminder came (or comes) due: its time before its first firing,
+// its next due moment after. Nothing when it never fires again.
+std::optional<QDateTime> dueMoment(const Reminder &reminder);
+
+// The latest moment of the reminder's series at or before `now`, its time being
+// the first. A firing held back (quiet hours) is recorded at this moment rather
+// than at `now`, so holding it does not move the series.
+QDateTime lastSeriesMoment(const Reminder &reminder, const QDateTime &now);

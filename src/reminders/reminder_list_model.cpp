@@ -17,6 +17,10 @@ QVariant valueOf(const ReminderRow &row, int role)
         return row.paused;
     case ReminderListModel::BirthdayRole:
         return row.birthday;
+    case ReminderListModel::SnoozeTextRole:
+        return row.snoozeText;
+    case ReminderListModel::DoneRole:
+        return row.done;
     }
     return {};
 }
@@ -44,11 +48,13 @@ QHash<int, QByteArray> ReminderListModel::roleNames() const
         {RepeatTextRole, "repeatText"},
         {PausedRole, "paused"},
         {BirthdayRole, "birthday"},
+        {SnoozeTextRole, "snoozeText"},
+        {DoneRole, "done"},
     };
 }
 
 void ReminderListModel::show(const QList<ReminderRow> &fresh)
 {
     syncRows(
-        m_rows, fresh, [](const ReminderRow &row) { return row.id; }, &valueOf, IdRole, BirthdayRole);
+        m_rows, fresh, [](const ReminderRow &row) { return row.id; }, &valueOf, IdRole, DoneRole);
 }

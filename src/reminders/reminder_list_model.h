@@ -15,6 +15,9 @@ struct ReminderRow
     QString repeatText;
     bool paused = false;
     bool birthday = false;
+    // "Snoozed until 14:20"; empty without a snooze.
+    QString snoozeText;
+    bool done = false;
 
     bool operator==(const ReminderRow &) const = default;
 };
@@ -42,6 +45,10 @@ public:
         PausedRole,
         // "birthday": shown with the cake badge.
         BirthdayRole,
+        // "snoozeText": "Snoozed until 14:20", with a button that cancels it; empty without a snooze.
+        SnoozeTextRole,
+        // "done": a one-time reminder marked done from its notification.
+        DoneRole,
     };
     Q_ENUM(Role)
 

@@ -3,6 +3,7 @@
 #include "reminder_worker.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
 // Owns the reminder worker's thread. Its signals arrive on the thread that owns
@@ -20,13 +21,16 @@ public:
     // Lets the current check finish (its write included), then ends the thread.
     void stop();
     bool isRunning() const { return m_thread.isRunning(); }
+    // Tells the worker, on its own thread, that the desktop's Do Not Disturb came on or went off.
+    void setDesktopQuiet(bool quiet);
 
 signals:
-    void reminderFired(const QString &title, bool isBirthday);
+    void reminderFired(const Reminder &reminder);
     // The worker stopped for good; the text says why.
     void failed(const QString &error);
     void checked();
 
 private:
     QThread m_thread;
+    QPointer<ReminderWorker> m_worker;
 };

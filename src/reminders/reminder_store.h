@@ -15,7 +15,8 @@ public:
 
     // In creation order.
     QList<Reminder> all();
-    // Not paused, `time` strictly before the instant.
+    // Not paused with `time` strictly before the instant, or snoozed until strictly
+    // before it.
     QList<Reminder> dueBefore(const QDateTime &instant);
     void put(Reminder &reminder);
     void remove(qint64 id);
@@ -24,7 +25,15 @@ public:
     // writes only its own fields of a row that still exists, so neither undoes the
     // other's change and a deleted reminder stays deleted. False when the row is gone.
     bool markTriggered(qint64 id, const QDateTime &at, bool pauseToo);
+    // Pausing also drops a snooze: a paused reminder stays silent.
     bool setPaused(qint64 id, bool paused);
+    // Sets or (nothing) cancels the snooze.
+    bool setSnoozedUntil(qint64 id, const std::optional<QDateTime> &until);
+    // The worker's write-back after a snooze fired: clears it only if it is still
+    // the one that fired, so a snooze set again meanwhile stays.
+    bool clearFiredSnooze(qint64 id, const QDateTime &fired);
+    // A one-time reminder the user is done with: paused, done, no snooze left.
+    bool markDone(qint64 id);
 
 private:
     SqliteDatabase &m_db;

@@ -8,10 +8,12 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 class ReminderStore;
 class Storage;
+struct QuietHours;
 
 // What the worker needs to run; every field has the program's value by default,
 // and tests replace the file, the clock or the interval.
@@ -22,11 +24,16 @@ struct ReminderWorkerOptions
     // Local "now"; empty: the system clock.
     std::function<QDateTime()> clock;
     std::chrono::milliseconds interval = std::chrono::seconds(10);
+    // Whether the desktop's Do Not Disturb is on as the worker starts.
+    bool desktopQuiet = false;
 };
 
 // The reminder worker. It lives on its own thread with its own connection to the
 // database, wakes up every interval, and for each reminder that has come due
-// tells the UI thread (`reminderFired`), then records the firing.
+// (its series, or its snooze) tells the UI thread (`reminderFired`), then records
+// the firing. During quiet hours, or while the desktop's Do Not Disturb is on, it
+// fires nothing: what came due stays due in the store and fires at the first
+// check after, each reminder once, however often it came due meanwhile.
 class ReminderWorker : public QObject
 {
     Q_OBJECT
@@ -39,10 +46,14 @@ public:
     // One check. A check that fails on the store is logged and the next one starts
     // afresh, so a briefly unreadable file never ends reminders for the session.
     void check();
+    // The desktop's Do Not Disturb came on or went off; when it goes off, what it
+    // held back fires at once.
+    void setDesktopQuiet(bool quiet);
 
 signals:
-    // A reminder came due: the UI thread notifies the user and the pet reacts.
-    void reminderFired(const QString &title, bool isBirthday);
+    // A reminder came due (as read before the firing was recorded): the UI thread
+    // notifies the user and the pet reacts.
+    void reminderFired(const Reminder &reminder);
     // An error the worker cannot go on after: it stops checking.
     void failed(const QString &error);
     // After each check, whether or not it fired anything.
@@ -51,12 +62,19 @@ signals:
 private:
     struct Firing
     {
-        QDateTime at;
+        // The series' firing, if it fired.
+        std::optional<QDateTime> at;
         bool pause = false;
+        // The snooze that fired, if one did.
+        std::optional<QDateTime> snooze;
     };
 
     void runCheck();
     ReminderStore store();
+    // The stored quiet hours, when they are on and not empty.
+    std::optional<QuietHours> quietHours();
+    // Whether the reminder's firing was held back, by quiet hours or the desktop.
+    bool wasHeld(const Reminder &reminder, const std::optional<QuietHours> &quiet) const;
     // Writes the firings not yet recorded, oldest first; throws on a store error.
     void recordFirings();
 
@@ -66,4 +84,9 @@ private:
     // Firings whose messages went out but whose write failed: recorded before the
     // next check reads anything, so the same reminder is never announced twice.
     QList<QPair<qint64, Firing>> m_unrecorded;
+    bool m_desktopQuiet = false;
+    // When the desktop's Do Not Disturb came on, until the check after it ends.
+    std::optional<QDateTime> m_desktopQuietSince;
+    // Whether the last check held reminders back, so the log tells each change once.
+    bool m_holding = false;
 };

@@ -57,6 +57,13 @@ QString RemindersPageState::recurrenceLabel(RecurrenceType type, std::optional<q
     Q_UNREACHABLE();
 }
 
+QString RemindersPageState::snoozeText(const std::optional<QDateTime> &snoozedUntil)
+{
+    if (!snoozedUntil || !snoozedUntil->isValid())
+        return {};
+    return tr("Snoozed until %1").arg(clockText(snoozedUntil->toLocalTime().time()));
+}
+
 QStringList RemindersPageState::repeatLabels()
 {
     QStringList labels;
@@ -109,7 +116,8 @@ void RemindersPageState::load()
     rows.reserve(m_reminders.size());
     for (const Reminder &r : m_reminders)
         rows.append({r.id, r.title, formatDateTime(r.time, current),
-                     recurrenceLabel(r.recurrence, r.intervalHours), r.isPaused, r.isBirthday});
+                     recurrenceLabel(r.recurrence, r.intervalHours), r.isPaused, r.isBirthday,
+                     snoozeText(r.snoozedUntil), r.isDone});
     m_model->show(rows);
     if (empty() != wasEmpty)
         emit emptyChanged();
@@ -129,6 +137,13 @@ void RemindersPageState::deleteReminder(int index)
     if (index < 0 || index >= m_reminders.size())
         return;
     write([id = m_reminders[index].id](ReminderStore &store) { store.remove(id); });
+}
+
+void RemindersPageState::cancelSnooze(int index)
+{
+    if (index < 0 || index >= m_reminders.size())
+        return;
+    write([id = m_reminders[index].id](ReminderStore &store) { store.setSnoozedUntil(id, std::nullopt); });
 }
 
 bool RemindersPageState::save()

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-// The reminders page: the list with its pause switches and delete buttons, and
+// The reminders page: the list with its pause switches, snoozes and delete buttons, and
 // the New Reminder dialog's draft, which it saves. The rules live here and in the
 // draft, with the texts the rules make; the QML lays them out and holds the fixed
 // wording. The list follows the store, so a reminder the worker fires and pauses
@@ -43,6 +43,8 @@ public:
     static QString formatDateTime(const QDateTime &moment, const QDateTime &now);
     // "Once", "Every 3 hour(s)", "Every ? hour(s)", "Daily", "Weekly", "Yearly (Birthday)".
     static QString recurrenceLabel(RecurrenceType type, std::optional<qint64> intervalHours);
+    // "Snoozed until 14:20" in local time; empty without a snooze.
+    static QString snoozeText(const std::optional<QDateTime> &snoozedUntil);
 
     ReminderListModel *model() const { return m_model; }
     const QList<Reminder> &reminders() const { return m_reminders; }
@@ -62,6 +64,8 @@ public:
     Q_INVOKABLE void togglePause(int index);
     // Deletes the listed reminder, then reloads.
     Q_INVOKABLE void deleteReminder(int index);
+    // Drops the listed reminder's snooze, then reloads; its series goes on as before.
+    Q_INVOKABLE void cancelSnooze(int index);
 
     // Stores the dialog as a new reminder and reloads, and tells `saved`. False
     // (dialog stays open) for a blank title, refused hours or a failing write.

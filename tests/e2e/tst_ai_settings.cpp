@@ -40,8 +40,7 @@ private slots:
         QVERIFY(!AtSpi::control(QStringLiteral("heading"), QStringLiteral("Pet Settings")).isNull());
         // The block sits below the avatar, the shortcuts and the reminders: scroll it into view.
         const QRect settings = PawletProcess::windowGeometry(window);
-        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("push button"),
-                                 QStringLiteral("Change API key"))
+        QVERIFY(!AtSpi::scrollTo(settings, QStringLiteral("push button"), QStringLiteral("Change API key"))
                      .isNull());
         // A screen reader hears where it is: the page and its blocks are headings.
         for (const QString &heading : {QStringLiteral("Pet Settings"), QStringLiteral("🤖 AI Assistant")})
@@ -53,8 +52,7 @@ private slots:
         PawletProcess::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"),
                                 QStringLiteral("  AIzaSyE2E0000KEY9  ")});
         // The field and its Save button open below the row: scrolled to if need be.
-        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("push button"), QStringLiteral("Save"))
-                     .isNull());
+        QVERIFY(!AtSpi::scrollTo(settings, QStringLiteral("push button"), QStringLiteral("Save")).isNull());
         clickAt(AtSpi::whenStill(QStringLiteral("push button"), QStringLiteral("Save")));
         QVERIFY(!AtSpi::control(QStringLiteral("label"), QStringLiteral("****KEY9")).isNull());
         QProcess lookup;
@@ -65,12 +63,12 @@ private slots:
         QCOMPARE(lookup.readAllStandardOutput(), QByteArray("AIzaSyE2E0000KEY9"));
 
         // The button and its verdict sit below the key: scrolled to, as a user would.
-        const QPoint test = AtSpi::scrollTo(settings.center(), QStringLiteral("push button"),
-                                            QStringLiteral("Test Connection"));
+        const QPoint test =
+            AtSpi::scrollTo(settings, QStringLiteral("push button"), QStringLiteral("Test Connection"));
         QVERIFY(!test.isNull());
         clickAt(settings.center(), QStringLiteral("5"));
         clickAt(AtSpi::whenStill(QStringLiteral("push button"), QStringLiteral("Test Connection")));
-        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("label"),
+        QVERIFY(!AtSpi::scrollTo(settings, QStringLiteral("label"),
                                  QStringLiteral("✓ Connected to gemini-2.5-flash successfully!"))
                      .isNull());
         QCOMPARE(server.requests().size(), 1);
@@ -79,7 +77,7 @@ private slots:
 
         server.setReply({401, "Unauthorized", "application/json", false, {FakeGeminiServer::send("{}")}});
         click(QStringLiteral("push button"), QStringLiteral("Test Connection"));
-        QVERIFY(!AtSpi::scrollTo(settings.center(), QStringLiteral("label"),
+        QVERIFY(!AtSpi::scrollTo(settings, QStringLiteral("label"),
                                  QStringLiteral("✗ Invalid API key — check your Gemini key"))
                      .isNull());
 

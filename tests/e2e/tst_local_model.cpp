@@ -56,7 +56,7 @@ void openAiSettings(const QRect &pet)
     click(u"push button"_s, u"Manage"_s);
     QVERIFY(!AtSpi::control(u"heading"_s, u"Pet Settings"_s).isNull());
     const QRect settings = PawletProcess::windowGeometry(PawletProcess::petWindow());
-    QVERIFY(!AtSpi::scrollTo(settings.center(), u"push button"_s, u"Test Connection"_s).isNull());
+    QVERIFY(!AtSpi::scrollTo(settings, u"push button"_s, u"Test Connection"_s).isNull());
     QVERIFY(!AtSpi::control(u"heading"_s, u"🤖 AI Assistant"_s).isNull());
     // A notch more, so the button and its verdict show whole.
     clickAt(settings.center(), u"5"_s);
@@ -127,8 +127,7 @@ private slots:
         QVERIFY(!test.isNull());
         clickAt(test);
         QVERIFY(
-            !AtSpi::scrollTo(settings.center(), u"label"_s, u"✓ Connected to qwen2.5vl:7b successfully!"_s)
-                 .isNull());
+            !AtSpi::scrollTo(settings, u"label"_s, u"✓ Connected to qwen2.5vl:7b successfully!"_s).isNull());
         const PetConfig chosen = storedConfig(first);
         QCOMPARE(chosen.aiProvider, AiProvider::OpenAiCompatible);
         QCOMPARE(chosen.serverUrl, m_server.baseUrl());

@@ -110,8 +110,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::windowGeometry(window), QRect(100, 100, 150, 150), 10000);
         QVERIFY(control(u"push button"_s, u"Skip"_s, 0).isNull());
         openSettings(window);
-        QVERIFY(!AtSpi::scrollTo(PawletProcess::windowGeometry(window).center(), u"label"_s, keyringNote)
-                     .isNull());
+        QVERIFY(!AtSpi::scrollTo(PawletProcess::windowGeometry(window), u"label"_s, keyringNote).isNull());
         click(u"push button"_s, u"Change API key"_s);
         PawletProcess::xdotool({u"type"_s, u"--delay"_s, u"10"_s, typedKey});
         click(u"push button"_s, u"Save"_s);

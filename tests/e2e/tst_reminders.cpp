@@ -1,8 +1,11 @@
 // Reminders in the real program: a due reminder becomes one desktop
-// notification, a click on it brings a hidden pet back, and a reminder added on
-// the page is listed and stored. The notification daemon is the harness's
-// python3-dbusmock one; its call log is shared, so each test marks its titles.
+// notification, a click on it brings a hidden pet back, its Snooze button holds
+// across a restart, quiet hours hold it back, and a reminder added on the page
+// is listed and stored, a snooze shown and cancelled there. The notification
+// daemon is the harness's python3-dbusmock one; its call log is shared, so each
+// test marks its titles.
 #include "atspi_control.h"
+#include "config_store.h"
 #include "keyring.h"
 #include "notification_daemon.h"
 #include "pawlet_process.h"
@@ -33,10 +36,24 @@ uint ownNotification()
     return id.value();
 }
 
-void clickNotification(uint id)
+// A click on the notification, or with `action` one of its buttons.
+void clickNotification(uint id, const QString &action = u"default"_s)
 {
     NotificationDaemon::call(u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s,
-                             {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, u"default"_s}});
+                             {service, u"ActionInvoked"_s, u"us"_s, QVariantList{id, action}});
+}
+
+Reminder storedReminder(const PawletProcess &pawlet)
+{
+    Storage store(pawlet.databasePath());
+    return ReminderStore(store.db()).all().value(0);
+}
+
+// "14:20", as the reminders page writes a time of day.
+QString clockText(const QDateTime &moment)
+{
+    const QTime time = moment.toLocalTime().time();
+    return u"%1:%2"_s.arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
 using AtSpi::control;
@@ -109,6 +126,118 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(PawletProcess::petWindow(), window, 10000);
         // A paused one-time reminder never fires again.
         QCOMPARE(NotificationDaemon::withBody(title).size(), 1);
+    }
+
+    // Snoozed from its notification, a one-time reminder fires once more when the
+    // snooze is over, also when that moment passed while Pawlet was closed.
+    void aSnoozeFromTheNotificationHoldsAcrossARestart()
+    {
+        const QString title = u"Stretch "_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        PawletProcess pawlet;
+        {
+            Storage store(pawlet.databasePath());
+            Reminder reminder;
+            reminder.title = title;
+            reminder.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+            ReminderStore(store.db()).put(reminder);
+        }
+        pawlet.start();
+        const uint before = ownNotification();
+        PawletProcess::waitForPetWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(title).size(), 1, 12000);
+        const uint after = ownNotification();
+        QTRY_VERIFY_WITH_TIMEOUT(storedReminder(pawlet).lastTriggeredAt.has_value(), 10000);
+        const Reminder fired = storedReminder(pawlet);
+
+        const QDateTime pressed = QDateTime::currentDateTimeUtc();
+        for (uint n = before + 1; n < after; ++n)
+            clickNotification(n, u"snooze-10min"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(storedReminder(pawlet).snoozedUntil.has_value(), 10000);
+        const QDateTime snoozedUntil = *storedReminder(pawlet).snoozedUntil;
+        QVERIFY2(qAbs(pressed.addSecs(600).secsTo(snoozedUntil)) <= 5, qPrintable(snoozedUntil.toString()));
+
+        // Closed until the snooze is over.
+        pawlet.kill();
+        {
+            Storage store(pawlet.databasePath());
+            QVERIFY(ReminderStore(store.db())
+                        .setSnoozedUntil(fired.id, QDateTime::currentDateTimeUtc().addSecs(-1)));
+        }
+        PawletProcess again;
+        again.setHome(pawlet.home());
+        again.start();
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(title).size(), 2, 25000);
+        QTRY_VERIFY_WITH_TIMEOUT(!storedReminder(again).snoozedUntil.has_value(), 10000);
+        const Reminder refired = storedReminder(again);
+        QCOMPARE(refired.lastTriggeredAt, fired.lastTriggeredAt);
+        QVERIFY(refired.isPaused);
+    }
+
+    // The card says until when a reminder is snoozed, and its button cancels the
+    // snooze; a reminder marked done says so.
+    void theCardShowsASnoozeAndCancelsIt()
+    {
+        const QString snoozed = u"Call back"_s;
+        const QString done = u"Bins out"_s;
+        const QDateTime until = QDateTime::currentDateTimeUtc().addSecs(3600);
+        PawletProcess pawlet;
+        {
+            Storage store(pawlet.databasePath());
+            for (const QString &title : {snoozed, done}) {
+                Reminder reminder;
+                reminder.title = title;
+                reminder.time = QDateTime::currentDateTimeUtc().addSecs(-3600);
+                reminder.lastTriggeredAt = reminder.time;
+                reminder.isPaused = true;
+                reminder.snoozedUntil = title == snoozed ? std::optional(until) : std::nullopt;
+                reminder.isDone = title == done;
+                ReminderStore(store.db()).put(reminder);
+            }
+        }
+        pawlet.start();
+        openRemindersPage();
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString snoozeText = u"Snoozed until %1"_s.arg(clockText(until));
+        QVERIFY(!control(u"label"_s, snoozeText).isNull());
+        QVERIFY(!control(u"label"_s, u"DONE"_s).isNull());
+        QVERIFY(click(u"push button"_s, u"Cancel snooze for %1"_s.arg(snoozed)));
+        QTRY_VERIFY_WITH_TIMEOUT(!storedReminder(pawlet).snoozedUntil.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(control(u"label"_s, snoozeText, 0).isNull(), 10000);
+        QVERIFY(storedReminder(pawlet).isPaused);
+    }
+
+    // A reminder due in quiet hours reaches the desktop only once they end.
+    void quietHoursHoldAReminderUntilTheyEnd()
+    {
+        const QString title = u"Stretch "_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // Quiet from an hour ago until a whole minute at least 25 s from now: one
+        // check (10 s after the pet shows) falls inside.
+        const QDateTime now = QDateTime::currentDateTime();
+        QDateTime end = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute())).addSecs(60);
+        if (now.secsTo(end) < 25)
+            end = end.addSecs(60);
+        PawletProcess pawlet;
+        {
+            Storage store(pawlet.databasePath());
+            PetConfig config;
+            config.quietHoursEnabled = true;
+            const auto minuteOf = [](const QDateTime &t) { return t.time().hour() * 60 + t.time().minute(); };
+            config.quietFrom = minuteOf(now.addSecs(-3600));
+            config.quietTo = minuteOf(end);
+            ConfigStore(store.db()).put(config);
+            Reminder reminder;
+            reminder.title = title;
+            reminder.time = QDateTime::currentDateTimeUtc().addSecs(-60);
+            ReminderStore(store.db()).put(reminder);
+        }
+        pawlet.start();
+        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stdoutLines().contains(u"Quiet: due reminders wait"_s), 20000);
+        QCOMPARE(NotificationDaemon::withBody(title).size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(title).size(), 1, 120000);
+        QVERIFY(QDateTime::currentDateTime() >= end);
+        QVERIFY(pawlet.stdoutLines().contains(u"Quiet time over: due reminders fire"_s));
     }
 
     void aReminderAddedOnThePageIsListedAndStored()

@@ -27,7 +27,9 @@ private slots:
         {
             StdoutCapture log;
             QCoro::waitFor(notifications.init());
-            alerts.handleFired(QStringLiteral("Stand up"), false);
+            Reminder standUp;
+            standUp.title = QStringLiteral("Stand up");
+            alerts.handleFired(standUp);
             lost = QTest::qWaitFor([&] {
                 return !log.lines()
                             .filter(QRegularExpression(QStringLiteral("^Notification not shown: .+")))

@@ -109,14 +109,16 @@ inline void click(const QString &role, const QString &name)
     clickAt(at);
 }
 
-// Turns the mouse wheel over `at` a notch at a time until the control shows (a
-// block further down a long page); its centre, or a null point when it never does.
-inline QPoint scrollTo(const QPoint &at, const QString &role, const QString &name, int notches = 40)
+// Turns the mouse wheel over the middle of `view` (a window) a notch at a time
+// until the control shows inside it (a block further down a long page); its
+// centre, or a null point when it never does. A control the page has laid out
+// below the window's edge counts as showing too, but a click there misses.
+inline QPoint scrollTo(const QRect &view, const QString &role, const QString &name, int notches = 40)
 {
     for (int notch = 0; notch <= notches; ++notch) {
-        if (const QPoint found = control(role, name, 0); !found.isNull())
+        if (const QPoint found = control(role, name, 0); !found.isNull() && view.contains(found))
             return found;
-        clickAt(at, QStringLiteral("5"));
+        clickAt(view.center(), QStringLiteral("5"));
     }
     return {};
 }

@@ -54,6 +54,8 @@ REMINDERS = [  # title, due, recurrence (0 once, 1 every N hours, 2 daily, 3 wee
     ("Mom's birthday", "2027-03-05 09:05", 4, None, 0, 1),
     ("Water the plants", "2026-12-15 02:01", 3, None, 1, 0),
 ]
+# The reminder shown snoozed from its notification, and until when (UTC).
+SNOOZED = ("Take medicine", "2026-12-17 02:20")
 SHORTCUTS = [  # label, icon, double-tap target, triple-tap target
     ("Calculator", "calculate", "/usr/bin/galculator", None),
     ("Documents", "folder", "/home/user/Documents", "/home/user/Downloads"),
@@ -214,6 +216,7 @@ def seed(binary, dark, reminders=False, shortcuts=False, chat=False, onboarded=T
             db.executemany("INSERT INTO reminders (title, time, recurrence, intervalHours, isPaused, isBirthday)"
                            " VALUES (?, ?, ?, ?, ?, ?)",
                            [(t, stamp(at), r, h, p, b) for t, at, r, h, p, b in REMINDERS])
+            db.execute("UPDATE reminders SET snoozedUntil = ? WHERE title = ?", (stamp(SNOOZED[1]), SNOOZED[0]))
         if shortcuts:
             db.executemany("INSERT INTO quickAccessShortcuts (id, label, iconName, doubleTapTargetPath,"
                            " tripleTapTargetPath) VALUES (?, ?, ?, ?, ?)",
@@ -505,13 +508,30 @@ def reminders(binary, out, dark, listed):
     control("push button", "Add Reminder")
     if listed:
         control("list item", REMINDERS[-1][0])
-        settled(pawlet.geometry(), out / f"reminders-{theme_name(dark)}.png")
+        control("push button", f"Cancel snooze for {SNOOZED[0]}")
+        settled(pawlet.geometry(), out / (f"reminders-{theme_name(dark)}.png" if not dark
+                                          else "reminders-listed-dark.png"))
     elif dark:
         settled(pawlet.geometry(), out / "reminders-dark.png")
     else:
         click("push button", "Add Reminder")
         control("push button", "Save")
         settled(pawlet.geometry(), out / "new-reminder.png")
+    pawlet.stop()
+
+
+def quiet_hours(binary, out, dark):
+    """The settings' reminders block with quiet hours on, from 22:00 until 7:00."""
+    seed(binary, dark)
+    db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
+    with db:
+        db.execute("UPDATE petConfigs SET quietHoursEnabled = 1, quietFrom = ?, quietTo = ?", (22 * 60, 7 * 60))
+    db.close()
+    pawlet = Pawlet(binary)
+    open_settings(pawlet)
+    scroll_settings_to("⏰ Reminders & Alarms")
+    control("push button", "Quiet hours end")
+    settled(pawlet.geometry(), out / f"quiet-hours-{theme_name(dark)}.png")
     pawlet.stop()
 
 
@@ -562,7 +582,8 @@ def take(binary, mood_sheet, out):
                                                         out, dark) for dark in (False, True)],
         "avatar": lambda: [avatars(binary, out, dark) for dark in (False, True)],
         "reminders": lambda: [reminders(binary, out, dark, listed) for dark, listed in
-                              ((False, True), (True, False), (False, False))],
+                              ((False, True), (True, True), (True, False), (False, False))],
+        "quiet-hours": lambda: [quiet_hours(binary, out, dark) for dark in (False, True)],
     }
     for name, scene in scenes.items():
         if only and name not in only.split(","):

@@ -16,8 +16,8 @@ class TestReminderAlerts : public QObject
     QStringList m_done;
     ReminderAlerts::Notify notifier()
     {
-        return [this](const QString &title, const QString &body) {
-            m_done << QStringLiteral("notify %1: %2").arg(title, body);
+        return [this](const Notifications::Notification &notification) {
+            m_done << QStringLiteral("notify %1: %2").arg(notification.title, notification.body);
         };
     }
     ReminderAlerts::React reactor()
@@ -67,7 +67,10 @@ private slots:
         QStringList logged;
         {
             StdoutCapture log;
-            alerts.handleFired(title, birthday);
+            Reminder fired;
+            fired.title = title;
+            fired.isBirthday = birthday;
+            alerts.handleFired(fired);
             logged = log.lines();
         }
         QCOMPARE(logged, (QStringList{QStringLiteral("Notification request received"), reactionLine}));

@@ -19,6 +19,20 @@ QDateTime at(const QString &isoWithOffset)
     return parsed.toUTC(); // records carry UTC instants
 }
 
+// A table row's reminder: an empty last firing means none, a null interval none.
+Reminder fromRow(RecurrenceType recurrence, const QVariant &intervalHours, const QString &time,
+                 const QString &lastTriggeredAt)
+{
+    Reminder reminder;
+    reminder.time = at(time);
+    reminder.recurrence = recurrence;
+    if (!intervalHours.isNull())
+        reminder.intervalHours = intervalHours.toLongLong();
+    if (!lastTriggeredAt.isEmpty())
+        reminder.lastTriggeredAt = at(lastTriggeredAt);
+    return reminder;
+}
+
 void useZone(const QByteArray &zone)
 {
     qputenv("TZ", zone);
@@ -125,17 +139,64 @@ private slots:
         QFETCH(bool, due);
 
         useZone(zone);
-        Reminder reminder;
-        reminder.time = at(time);
-        reminder.recurrence = recurrence;
-        if (!intervalHours.isNull())
-            reminder.intervalHours = intervalHours.toLongLong();
-        if (!lastTriggeredAt.isEmpty())
-            reminder.lastTriggeredAt = at(lastTriggeredAt);
+        Reminder reminder = fromRow(recurrence, intervalHours, time, lastTriggeredAt);
         reminder.isPaused = paused;
         // The worker's clock gives local time; the instant is what counts.
         QCOMPARE(isReminderDue(reminder, at(now).toLocalTime()), due);
         QCOMPARE(isReminderDue(reminder, at(now)), due);
+    }
+
+    // Where a firing held back until `now` is recorded: the series' latest
+    // moment, so the next one comes when it would have without the hold.
+    void lastSeriesMoment_data()
+    {
+        QTest::addColumn<RecurrenceType>("recurrence");
+        QTest::addColumn<QVariant>("intervalHours");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("lastTriggeredAt");
+        QTest::addColumn<QString>("moment");
+
+        const QVariant none;
+        const QString morning = QStringLiteral("2024-06-11T07:00:00+02:00");
+        const QString lateEvening = QStringLiteral("2024-06-10T23:00:00+02:00");
+        using R = RecurrenceType;
+        QTest::newRow("once, never fired") << R::Once << none << lateEvening << QString() << lateEvening;
+        QTest::newRow("daily, never fired") << R::Daily << none << lateEvening << QString() << lateEvening;
+        QTest::newRow("daily, fired the night before")
+            << R::Daily << none << QStringLiteral("2024-06-01T23:00:00+02:00")
+            << QStringLiteral("2024-06-09T23:00:00+02:00") << lateEvening;
+        QTest::newRow("daily, missed for days")
+            << R::Daily << none << QStringLiteral("2024-06-01T23:00:00+02:00")
+            << QStringLiteral("2024-06-05T23:00:00+02:00") << lateEvening;
+        QTest::newRow("every 2 h through the night")
+            << R::EveryNHours << QVariant(qint64(2)) << QStringLiteral("2024-06-10T08:00:00+02:00")
+            << QStringLiteral("2024-06-10T20:00:00+02:00") << QStringLiteral("2024-06-11T06:00:00+02:00");
+        QTest::newRow("every 2 h, the next one exactly now")
+            << R::EveryNHours << QVariant(qint64(2)) << QStringLiteral("2024-06-10T08:00:00+02:00")
+            << QStringLiteral("2024-06-11T05:00:00+02:00") << morning;
+        QTest::newRow("every 0 h stays where it is")
+            << R::EveryNHours << QVariant(qint64(0)) << QStringLiteral("2024-06-10T08:00:00+02:00")
+            << QStringLiteral("2024-06-10T20:00:00+02:00") << QStringLiteral("2024-06-10T20:00:00+02:00");
+        QTest::newRow("birthday at its local midnight")
+            << R::YearlyBirthday << none << QStringLiteral("2020-06-11T00:00:00+02:00")
+            << QStringLiteral("2023-06-11T00:00:30+02:00") << QStringLiteral("2024-06-11T00:00:00+02:00");
+    }
+
+    void lastSeriesMoment()
+    {
+        QFETCH(RecurrenceType, recurrence);
+        QFETCH(QVariant, intervalHours);
+        QFETCH(QString, time);
+        QFETCH(QString, lastTriggeredAt);
+        QFETCH(QString, moment);
+
+        useZone("Europe/Berlin");
+        Reminder reminder = fromRow(recurrence, intervalHours, time, lastTriggeredAt);
+        const QDateTime now = at(QStringLiteral("2024-06-11T07:00:00+02:00"));
+        QCOMPARE(::lastSeriesMoment(reminder, now), at(moment));
+        // Recorded there, the reminder is not due again at once (an interval of 0 hours always is).
+        reminder.lastTriggeredAt = at(moment);
+        QCOMPARE(isReminderDue(reminder, now), reminder.intervalHours == 0);
     }
 };
 

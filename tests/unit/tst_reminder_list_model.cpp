@@ -74,12 +74,24 @@ private slots:
     void readsEveryRoleByName()
     {
         ReminderListModel model;
-        ReminderRow row{7, u"Call mom"_s, u"Today at 9:05"_s, u"Yearly (Birthday)"_s, true, true};
+        const ReminderRow row{.id = 7,
+                              .title = u"Call mom"_s,
+                              .whenText = u"Today at 9:05"_s,
+                              .repeatText = u"Yearly (Birthday)"_s,
+                              .paused = true,
+                              .birthday = true,
+                              .snoozeText = u"Snoozed until 9:15"_s,
+                              .done = true};
         model.show({row});
         const QHash<int, QByteArray> names = model.roleNames();
-        const QVariantMap expected{{u"id"_s, qint64(7)},          {u"title"_s, row.title},
-                                   {u"whenText"_s, row.whenText}, {u"repeatText"_s, row.repeatText},
-                                   {u"paused"_s, true},           {u"birthday"_s, true}};
+        const QVariantMap expected{{u"id"_s, qint64(7)},
+                                   {u"title"_s, row.title},
+                                   {u"whenText"_s, row.whenText},
+                                   {u"repeatText"_s, row.repeatText},
+                                   {u"paused"_s, true},
+                                   {u"birthday"_s, true},
+                                   {u"snoozeText"_s, row.snoozeText},
+                                   {u"done"_s, true}};
         QCOMPARE(names.size(), expected.size());
         for (auto it = names.cbegin(); it != names.cend(); ++it) {
             QVERIFY(it.key() > Qt::UserRole);

@@ -1,6 +1,8 @@
 // The reminder worker against a real database file, with a clock the test sets:
-// what it sends, in which order and on which thread, what it writes back, and
-// how it carries on after the store fails.
+// what it sends, in which order and on which thread, what it writes back, how
+// it carries on after the store fails, snoozes, and what quiet hours and the
+// desktop's Do Not Disturb hold back.
+#include "config_store.h"
 #include "reminder_scheduler.h"
 #include "reminder_store.h"
 #include "reminder_worker.h"
@@ -34,9 +36,26 @@ Reminder reminder(const QString &title, RecurrenceType recurrence, const QDateTi
 QStringList texts(const QList<QList<QVariant>> &firings)
 {
     QStringList out;
-    for (const auto &args : firings)
-        out << (args[1].toBool() ? args[0].toString() + QStringLiteral(" (birthday)") : args[0].toString());
+    for (const auto &args : firings) {
+        const Reminder fired = args[0].value<Reminder>();
+        out << (fired.isBirthday ? fired.title + QStringLiteral(" (birthday)") : fired.title);
+    }
     return out;
+}
+
+// Berlin's wall clock on a June day, once the test has pinned the zone.
+QDateTime june(int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2024, 6, day), QTime(hour, minute, second));
+}
+
+void setQuietHours(Storage &store, int from, int to)
+{
+    PetConfig config;
+    config.quietHoursEnabled = true;
+    config.quietFrom = from;
+    config.quietTo = to;
+    ConfigStore(store.db()).put(config);
 }
 
 Reminder rowOf(Storage &store, qint64 id)
@@ -81,11 +100,10 @@ private slots:
             StdoutCapture log;
             ReminderScheduler scheduler;
             QSignalSpy checks(&scheduler, &ReminderScheduler::checked);
-            connect(&scheduler, &ReminderScheduler::reminderFired, this,
-                    [&](const QString &title, bool birthday) {
-                        allOnUiThread &= QThread::currentThread() == thread();
-                        received.append({title, birthday});
-                    });
+            connect(&scheduler, &ReminderScheduler::reminderFired, this, [&](const Reminder &fired) {
+                allOnUiThread &= QThread::currentThread() == thread();
+                received.append({QVariant::fromValue(fired)});
+            });
             scheduler.spawn({temp.path(), [] { return noon(); }, std::chrono::milliseconds(1)});
             // Later checks find nothing new: the clock stands still.
             threeChecks = QTest::qWaitFor([&] { return checks.size() >= 3; });
@@ -119,8 +137,8 @@ private slots:
         ReminderWorker worker({temp.path(), [] { return noon(); }});
         // The user pauses one and deletes the other after the worker read them,
         // before it writes them back.
-        connect(&worker, &ReminderWorker::reminderFired, this, [&](const QString &title) {
-            if (title == QStringLiteral("Stretch")) {
+        connect(&worker, &ReminderWorker::reminderFired, this, [&](const Reminder &fired) {
+            if (fired.title == QStringLiteral("Stretch")) {
                 ReminderStore(page.db()).setPaused(daily.id, true);
                 ReminderStore(page.db()).remove(deleted.id);
             }
@@ -169,6 +187,135 @@ private slots:
         QCOMPARE(rowOf(page, first.id).lastTriggeredAt, noon());
         QCOMPARE(rowOf(page, second.id).lastTriggeredAt, noon().addSecs(20));
         QVERIFY(rowOf(page, second.id).isPaused);
+    }
+
+    // A snooze fires once at its moment, whatever the series does, and leaves the
+    // series where it was; when both come due together, one firing serves both.
+    void snoozeFiresOnceAndLeavesTheSeries_data()
+    {
+        QTest::addColumn<RecurrenceType>("recurrence");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<QDateTime>("lastTriggeredAt");
+        QTest::addColumn<QDateTime>("snoozedUntil");
+        QTest::addColumn<int>("firings");
+        QTest::addColumn<QDateTime>("lastTriggeredAfter");
+        QTest::addColumn<bool>("snoozeKept");
+
+        const QDateTime firedEarlier = noon().addSecs(-3600);
+        const QDateTime dayBefore = noon().addSecs(-25 * 3600);
+        QTest::newRow("one-time, paused since it fired") << RecurrenceType::Once << true << firedEarlier
+                                                         << noon().addSecs(-1) << 1 << firedEarlier << false;
+        QTest::newRow("daily, its series not due") << RecurrenceType::Daily << false << firedEarlier
+                                                   << noon().addSecs(-1) << 1 << firedEarlier << false;
+        QTest::newRow("daily, its series due in the same check")
+            << RecurrenceType::Daily << false << dayBefore << noon().addSecs(-1) << 1 << noon() << false;
+        QTest::newRow("snoozed until a moment to come") << RecurrenceType::Once << true << firedEarlier
+                                                        << noon().addSecs(11) << 0 << firedEarlier << true;
+    }
+
+    void snoozeFiresOnceAndLeavesTheSeries()
+    {
+        QFETCH(RecurrenceType, recurrence);
+        QFETCH(bool, paused);
+        QFETCH(QDateTime, lastTriggeredAt);
+        QFETCH(QDateTime, snoozedUntil);
+        QFETCH(int, firings);
+        QFETCH(QDateTime, lastTriggeredAfter);
+        QFETCH(bool, snoozeKept);
+
+        TempStore temp;
+        Storage page(temp.path());
+        Reminder r = reminder(QStringLiteral("Stretch"), recurrence, noon().addDays(-3));
+        r.isPaused = paused;
+        r.lastTriggeredAt = lastTriggeredAt;
+        r.snoozedUntil = snoozedUntil;
+        ReminderStore(page.db()).put(r);
+
+        QDateTime now = noon();
+        ReminderWorker worker({temp.path(), [&] { return now; }});
+        QSignalSpy fired(&worker, &ReminderWorker::reminderFired);
+        worker.check();
+        now = noon().addSecs(10);
+        worker.check();
+
+        QCOMPARE(fired.size(), firings);
+        const Reminder after = rowOf(page, r.id);
+        QCOMPARE(after.lastTriggeredAt, lastTriggeredAfter);
+        QCOMPARE(after.isPaused, paused);
+        QCOMPARE(after.snoozedUntil, snoozeKept ? std::optional(snoozedUntil) : std::nullopt);
+    }
+
+    // From 22:00 to 7:00 nothing fires; at 7:00 each held reminder fires once,
+    // also after a restart in between, and its series stays where it was.
+    void quietHoursHoldDueRemindersUntilTheyEnd()
+    {
+        TempStore temp;
+        Storage page(temp.path());
+        setQuietHours(page, 22 * 60, 7 * 60);
+        Reminder daily = reminder(QStringLiteral("Pills"), RecurrenceType::Daily, june(9, 23, 0));
+        daily.lastTriggeredAt = june(9, 23, 0);
+        Reminder once = reminder(QStringLiteral("Bins out"), RecurrenceType::Once, june(10, 23, 30));
+        Reminder snoozed = reminder(QStringLiteral("Call back"), RecurrenceType::Once, june(10, 21, 0));
+        snoozed.isPaused = true;
+        snoozed.lastTriggeredAt = june(10, 21, 0);
+        snoozed.snoozedUntil = june(10, 22, 30);
+        for (Reminder *r : {&daily, &once, &snoozed})
+            ReminderStore(page.db()).put(*r);
+
+        QDateTime now;
+        QStringList fired;
+        const auto checkAt = [&](const QDateTime &moment) {
+            // A fresh worker each time, as after a restart: what is held is in the store.
+            now = moment;
+            ReminderWorker worker({temp.path(), [&] { return now; }});
+            connect(&worker, &ReminderWorker::reminderFired, this,
+                    [&](const Reminder &r) { fired << r.title; });
+            worker.check();
+        };
+        for (const QDateTime &quiet : {june(10, 22, 0), june(10, 23, 45), june(11, 6, 59, 59)})
+            checkAt(quiet);
+        QCOMPARE(fired, QStringList());
+        checkAt(june(11, 7, 0));
+        checkAt(june(11, 7, 0, 10));
+        QCOMPARE(fired, (QStringList{QStringLiteral("Pills"), QStringLiteral("Bins out"),
+                                     QStringLiteral("Call back")}));
+
+        // Recorded at the moments they were due, not at 7:00.
+        QCOMPARE(rowOf(page, daily.id).lastTriggeredAt, june(10, 23, 0));
+        QCOMPARE(rowOf(page, once.id).lastTriggeredAt, june(10, 23, 30));
+        QVERIFY(rowOf(page, once.id).isPaused);
+        QCOMPARE(rowOf(page, snoozed.id).lastTriggeredAt, june(10, 21, 0));
+        QVERIFY(!rowOf(page, snoozed.id).snoozedUntil);
+        // So the daily one comes due again at 23:00, is held, and fires at 7:00 next morning.
+        fired.clear();
+        checkAt(june(11, 22, 59));
+        checkAt(june(12, 6, 0));
+        QCOMPARE(fired, QStringList());
+        checkAt(june(12, 7, 0, 5));
+        QCOMPARE(fired, QStringList{QStringLiteral("Pills")});
+        QCOMPARE(rowOf(page, daily.id).lastTriggeredAt, june(11, 23, 0));
+    }
+
+    // While the desktop's Do Not Disturb is on nothing fires; when it goes off,
+    // what it held fires at once, recorded when it came due.
+    void desktopDoNotDisturbHoldsUntilItEnds()
+    {
+        TempStore temp;
+        Storage page(temp.path());
+        Reminder daily = reminder(QStringLiteral("Stretch"), RecurrenceType::Daily, noon().addSecs(300));
+        ReminderStore(page.db()).put(daily);
+
+        QDateTime now = noon();
+        ReminderWorker worker({temp.path(), [&] { return now; }, std::chrono::hours(1), true});
+        QSignalSpy fired(&worker, &ReminderWorker::reminderFired);
+        worker.start();
+        now = noon().addSecs(3600);
+        worker.check();
+        QCOMPARE(fired.size(), 0);
+        // No waiting for the next check.
+        worker.setDesktopQuiet(false);
+        QCOMPARE(fired.size(), 1);
+        QCOMPARE(rowOf(page, daily.id).lastTriggeredAt, noon().addSecs(300));
     }
 
     void unreadableFileIsRetriedAtTheNextCheck()

@@ -308,6 +308,33 @@ private slots:
         QCOMPARE(rows(state)[0].paused, !pausedBefore);
     }
 
+    // A snooze set from a notification shows on the card in local time, and
+    // cancelling it there drops only the snooze; a reminder marked done says so.
+    void showsAndCancelsASnooze()
+    {
+        insert(u"Call back"_s, true);
+        insert(u"Bins out"_s, true);
+        RemindersPageState *state = newState();
+        const qint64 snoozed = state->reminders()[0].id;
+        {
+            Storage notifications(temp.path());
+            QVERIFY(ReminderStore(notifications.db())
+                        .setSnoozedUntil(snoozed, QDateTime(QDate(2026, 3, 10), QTime(13, 20), Qt::UTC)));
+            QVERIFY(ReminderStore(notifications.db()).markDone(state->reminders()[1].id));
+        }
+        QTRY_COMPARE(rows(state)[0].snoozeText, u"Snoozed until 14:20"_s);
+        QVERIFY(!rows(state)[0].done);
+        QCOMPARE(rows(state)[1].snoozeText, QString());
+        QVERIFY(rows(state)[1].done);
+
+        state->cancelSnooze(0);
+        QCOMPARE(rows(state)[0].snoozeText, QString());
+        const Reminder stored = ReminderStore().all().value(0);
+        QCOMPARE(stored.id, snoozed);
+        QVERIFY(!stored.snoozedUntil);
+        QVERIFY(stored.isPaused);
+    }
+
     void pauseDoesNotBringBackADeletedReminder()
     {
         insert(u"Gone"_s);

@@ -9,7 +9,9 @@
 
 // Balloon messages of the program's one notification-area icon (the tray's,
 // handed over with useTrayIcon). Windows shows them as toasts in its action
-// centre; a click on one raises the icon's messageClicked.
+// centre; a click on one raises the icon's messageClicked. A balloon carries no
+// buttons, so a notification's actions are left out and its message alone is
+// shown; Focus Assist is not read, so the desktop never counts as quiet here.
 class TrayNotifications : public Notifications
 {
     Q_OBJECT

@@ -2,8 +2,9 @@ import QtQuick
 import Pawlet.Common
 import Pawlet.Reminders
 
-// One listed reminder: badge, title, when, repeat, PAUSED, and at the right the
-// pause switch and the delete button.
+// One listed reminder: badge, title, when, repeat, its snooze with the button
+// that cancels it, PAUSED or DONE, and at the right the pause switch and the
+// delete button.
 Item {
     id: card
 
@@ -12,10 +13,13 @@ Item {
     required property string repeatText
     required property bool paused
     required property bool birthday
+    required property string snoozeText
+    required property bool done
     readonly property var theme: ThemeProvider.theme
 
     signal pauseToggled()
     signal deleteRequested()
+    signal snoozeCancelled()
 
     implicitHeight: Math.max(texts.implicitHeight, 48) + 24
     Accessible.role: Accessible.ListItem
@@ -82,13 +86,39 @@ Item {
             color: card.theme.hintStrong
             elide: Text.ElideRight
         }
+        Row {
+            visible: card.snoozeText.length > 0
+            spacing: 2
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u{1F4A4} " + card.snoozeText
+                textFormat: Text.PlainText
+                font.family: card.theme.bodyFamily
+                font.pixelSize: card.theme.captionSize
+                color: card.theme.infoText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: card.snoozeText
+            }
+            PawletIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "close"
+                iconSize: 12
+                iconColor: card.theme.infoText
+                accessibleName: qsTr("Cancel snooze for %1").arg(card.title)
+                onClicked: card.snoozeCancelled()
+            }
+        }
         Text {
             visible: card.paused
-            text: qsTr("PAUSED")
+            // A one-time reminder marked done from its notification is paused too.
+            text: card.done ? qsTr("DONE") : qsTr("PAUSED")
+            textFormat: Text.PlainText
             font.family: card.theme.bodyFamily
             font.bold: true
             font.pixelSize: card.theme.badgeSize
-            color: card.theme.warningStrong
+            color: card.done ? card.theme.success : card.theme.warningStrong
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

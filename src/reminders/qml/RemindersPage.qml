@@ -4,8 +4,9 @@ import QtQuick.Templates as T
 import Pawlet.Common
 import Pawlet.Reminders
 
-// Lists, adds, pauses, resumes and deletes reminders. Firing them is the
-// reminder worker's job; it sees every change at its next check.
+// Lists, adds, pauses, resumes and deletes reminders, and cancels their
+// snoozes. Firing them is the reminder worker's job; it sees every change at
+// its next check.
 Rectangle {
     id: page
 
@@ -78,6 +79,8 @@ Rectangle {
             required property string repeatText
             required property bool paused
             required property bool birthday
+            required property string snoozeText
+            required property bool done
             width: list.width - list.leftMargin - list.rightMargin
             // A thin divider between cards.
             Item {
@@ -98,7 +101,10 @@ Rectangle {
                 repeatText: entry.repeatText
                 paused: entry.paused
                 birthday: entry.birthday
+                snoozeText: entry.snoozeText
+                done: entry.done
                 onPauseToggled: pageState.togglePause(entry.index)
+                onSnoozeCancelled: pageState.cancelSnooze(entry.index)
                 onDeleteRequested: {
                     page.deleting = entry.index
                     confirm.message = pageState.deletePrompt(entry.index)

@@ -24,7 +24,6 @@ PawletDialog {
     // A picker sits closer around its wheels than a dialog around its text.
     padding: theme.spacingMedium
     title: qsTr("Time")
-    Accessible.name: title
 
     component Wheel: Tumbler {
         id: wheel
@@ -68,6 +67,9 @@ PawletDialog {
 
     contentItem: Column {
         spacing: 8
+        // On the content: a popup is no item, and attached to one the name would be lost (with a warning).
+        Accessible.role: Accessible.Dialog
+        Accessible.name: picker.title
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8

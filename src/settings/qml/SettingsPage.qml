@@ -88,6 +88,11 @@ Rectangle {
                     color: page.theme.bodyMediumColor
                 }
             }
+            PlainDivider {}
+            QuietHoursSection {
+                objectName: "quietHoursSlot"
+                onSnackBar: message => snackBar.show(message)
+            }
             BlockDivider {}
 
             SectionHeader {
