@@ -35,11 +35,7 @@ void AiSettingsSectionState::store(const std::function<void(PetConfig &)> &chang
     if (!Storage::isOpen())
         return;
     try {
-        ConfigStore store;
-        PetConfig config = store.get();
-        change(config);
-        store.put(config);
-        m_setup = AiSetup::of(config);
+        m_setup = AiSetup::of(ConfigStore().update(change));
     } catch (const StoreError &error) {
         emit snackBar(tr("Pawlet could not save this setting: %1").arg(error.message()));
     }

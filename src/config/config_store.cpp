@@ -25,6 +25,14 @@ void ConfigStore::put(PetConfig &config)
     RecordTable<PetConfig>(m_db).put(config);
 }
 
+PetConfig ConfigStore::update(const std::function<void(PetConfig &)> &change)
+{
+    PetConfig config = get();
+    change(config);
+    put(config);
+    return config;
+}
+
 void ConfigStore::ensureRow()
 {
     if (count() > 0)
@@ -35,8 +43,8 @@ void ConfigStore::ensureRow()
 
 void ConfigStore::savePosition(double x, double y)
 {
-    PetConfig config = get();
-    config.positionX = x;
-    config.positionY = y;
-    put(config);
+    update([x, y](PetConfig &config) {
+        config.positionX = x;
+        config.positionY = y;
+    });
 }

@@ -54,11 +54,7 @@ void PresenceSectionState::load()
 void PresenceSectionState::store(const std::function<void(PetConfig &)> &change)
 {
     try {
-        ConfigStore store;
-        PetConfig config = store.get();
-        change(config);
-        store.put(config);
-        show(config);
+        show(ConfigStore().update(change));
     } catch (const StoreError &error) {
         // The control shows what is stored again.
         emit changed();

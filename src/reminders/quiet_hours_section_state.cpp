@@ -60,11 +60,7 @@ void QuietHoursSectionState::load()
 void QuietHoursSectionState::store(const std::function<void(PetConfig &)> &change)
 {
     try {
-        ConfigStore store;
-        PetConfig config = store.get();
-        change(config);
-        store.put(config);
-        show(config);
+        show(ConfigStore().update(change));
     } catch (const StoreError &error) {
         // The controls show what is stored again.
         emit changed();

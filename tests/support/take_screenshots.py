@@ -13,6 +13,7 @@ moods are drawn by PET_MOOD_SHEET (tests/support/pet_mood_sheet.cpp) from the
 same animation, a frame the eye can read for each, rather than waited for. The
 local model is the stand-in server fake_openai_server, found beside PET_MOOD_SHEET.
 """
+import contextlib
 import os
 import shutil
 import sqlite3
@@ -376,24 +377,39 @@ def scroll_settings_to(heading):
     xdotool("mousemove", *PARKED)
 
 
+@contextlib.contextmanager
+def local_server(stand_in, *arguments):
+    """The stand-in for a local model, on its fixed port; gives its base address."""
+    server = subprocess.Popen([stand_in, "--port", str(LOCAL_MODEL_PORT), *arguments], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    try:
+        yield server.stdout.readline().strip()
+    finally:
+        server.kill()
+        server.wait()
+
+
+def seed_local_model(binary, dark, base, model, columns, messages, start):
+    """A fresh home whose chat is answered by the server at `base`, and holds
+    `messages`: sender, text and the values of `columns`, a microsecond apart from `start`."""
+    seed(binary, dark)
+    db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
+    with db:
+        db.execute("UPDATE petConfigs SET aiProvider = 'openai_compatible', serverUrl = ?, serverModel = ?",
+                   (base, model))
+        db.executemany(f"INSERT INTO chatMessages (id, sender, text, timestamp, {', '.join(columns)})"
+                       f" VALUES (?, ?, ?, ?{', ?' * len(columns)})",
+                       [(f"message-{n}", sender, text, start + n * USEC, *rest)
+                        for n, (sender, text, *rest) in enumerate(messages)])
+    db.close()
+
+
 def local_model(binary, stand_in, out, dark):
     """The AI block with a local server chosen and its connection tested, and a
     reasoning model's answer with its thought unfolded."""
-    server = subprocess.Popen([stand_in, "--port", str(LOCAL_MODEL_PORT), "--models",
-                               "qwen3:8b,llama3.2:3b,qwen2.5vl:7b"], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
-    try:
-        base = server.stdout.readline().strip()
-        seed(binary, dark)
-        db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
-        with db:
-            db.execute("UPDATE petConfigs SET aiProvider = 'openai_compatible', serverUrl = ?, serverModel = ?",
-                       (base, "qwen3:8b"))
-            db.executemany("INSERT INTO chatMessages (id, sender, text, timestamp, thought, thoughtSeconds)"
-                           " VALUES (?, ?, ?, ?, ?, ?)",
-                           [(f"message-{n}", sender, text, stamp(NOW[:16]) + n * USEC, thought, seconds)
-                            for n, (sender, text, thought, seconds) in enumerate(THOUGHT_CHAT)])
-        db.close()
+    with local_server(stand_in, "--models", "qwen3:8b,llama3.2:3b,qwen2.5vl:7b") as base:
+        seed_local_model(binary, dark, base, "qwen3:8b", ("thought", "thoughtSeconds"), THOUGHT_CHAT,
+                         stamp(NOW[:16]))
         pawlet = Pawlet(binary)
         open_settings(pawlet)
         scroll_settings_to("🤖 AI Assistant")
@@ -408,28 +424,14 @@ def local_model(binary, stand_in, out, dark):
         control("label", THOUGHT_CHAT[1][2])
         settled(pawlet.geometry(), out / f"local-model-chat-{theme_name(dark)}.png")
         pawlet.stop()
-    finally:
-        server.kill()
-        server.wait()
 
 
 def reminder_proposal(binary, stand_in, out, dark):
     """A reminder the model proposes in the chat, asked of the stand-in server,
     below one added earlier; in the light, its Edit dialog too."""
-    server = subprocess.Popen([stand_in, "--port", str(LOCAL_MODEL_PORT)], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, text=True)
-    try:
-        base = server.stdout.readline().strip()
-        seed(binary, dark)
-        db = sqlite3.connect(HOME / "Documents/Pawlet/pawlet.db")
-        with db:
-            db.execute("UPDATE petConfigs SET aiProvider = 'openai_compatible', serverUrl = ?, serverModel = ?",
-                       (base, "llama3.2:3b"))
-            db.executemany("INSERT INTO chatMessages (id, sender, text, timestamp, proposal, proposalState)"
-                           " VALUES (?, ?, ?, ?, ?, ?)",
-                           [(f"message-{n}", sender, text, stamp(NOW[:16]) - 3600 * USEC + n * USEC, proposal,
-                             state) for n, (sender, text, proposal, state) in enumerate(PROPOSAL_CHAT)])
-        db.close()
+    with local_server(stand_in) as base:
+        seed_local_model(binary, dark, base, "llama3.2:3b", ("proposal", "proposalState"), PROPOSAL_CHAT,
+                         stamp(NOW[:16]) - 3600 * USEC)
         pawlet = Pawlet(binary)
         open_chat(pawlet)
         click("text", "Message")
@@ -442,9 +444,6 @@ def reminder_proposal(binary, stand_in, out, dark):
             control("heading", "New Reminder")
             settled(pawlet.geometry(), out / "reminder-proposal-edit-light.png")
         pawlet.stop()
-    finally:
-        server.kill()
-        server.wait()
 
 
 def menus(binary, out):
