@@ -170,6 +170,18 @@ def click(role, name, button=1):
     xdotool("mousemove", *PARKED)
 
 
+def click_when_still(role, name):
+    """A click on a control once it stops moving (a page still sliding in)."""
+    box = control(role, name)
+    for look in range(20):
+        time.sleep(0.1)
+        now = control(role, name)
+        if now == box:
+            break
+        box = now
+    click(role, name)
+
+
 def click_password_field():
     """The page's one password field (the accessibility bus gives it no name)."""
     x, y, w, h = control("password text", "")
@@ -420,7 +432,7 @@ def local_model(binary, stand_in, out, dark):
 
         pawlet = Pawlet(binary)
         open_chat(pawlet)
-        click("push button", "💭 Thought for 4 s")
+        click_when_still("push button", "💭 Thought for 4 s")
         control("label", THOUGHT_CHAT[1][2])
         settled(pawlet.geometry(), out / f"local-model-chat-{theme_name(dark)}.png")
         pawlet.stop()
@@ -434,7 +446,7 @@ def reminder_proposal(binary, stand_in, out, dark):
                          stamp(NOW[:16]) - 3600 * USEC)
         pawlet = Pawlet(binary)
         open_chat(pawlet)
-        click("text", "Message")
+        click_when_still("text", "Message")
         xdotool("type", "--delay", "10", "Remind me to stretch in 20 minutes")
         xdotool("key", "Return")
         control("push button", "Add reminder: Stretch")
