@@ -237,7 +237,9 @@ private slots:
         QCOMPARE(NotificationDaemon::withBody(title).size(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(NotificationDaemon::withBody(title).size(), 1, 120000);
         QVERIFY(QDateTime::currentDateTime() >= end);
-        QVERIFY(pawlet.stdoutLines().contains(u"Quiet time over: due reminders fire"_s));
+        // The log comes through its own pipe, which may be read after the daemon heard of the reminder.
+        QTRY_VERIFY_WITH_TIMEOUT(pawlet.stdoutLines().contains(u"Quiet time over: due reminders fire"_s),
+                                 10000);
     }
 
     void aReminderAddedOnThePageIsListedAndStored()
