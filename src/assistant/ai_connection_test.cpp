@@ -59,10 +59,8 @@ QCoro::Task<QString> testGemini(QString model, AiConnectionTestOptions options)
                           options.receiveTimeout);
     // Only a refusal's body may say something the verdict needs; a bounded read
     // of any body keeps that simple.
-    do {
-        co_await exchange.activity();
-    } while (exchange.gatherBody());
-    co_return AiConnectionTest::verdictFor(exchange.outcome(), model);
+    const HttpOutcome outcome = co_await exchange.gatheredOutcome();
+    co_return AiConnectionTest::verdictFor(outcome, model);
 }
 
 QCoro::Task<QString> testServer(AiSetup setup, AiConnectionTestOptions options)

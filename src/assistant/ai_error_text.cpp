@@ -1,6 +1,7 @@
 #include "ai_error_text.h"
 
 #include "gemini_refusal.h"
+#include "openai_endpoint.h"
 #include "sse_parser.h"
 
 QString AiErrorText::noApiKey()
@@ -72,6 +73,13 @@ QString AiErrorText::badServerAddress(const QString &typed)
                "[ERROR] \"%1\" is not an http:// or https:// address. Please check the server address in "
                "Settings.")
         .arg(typed);
+}
+
+std::optional<QString> AiErrorText::forServerAddress(const QString &typed)
+{
+    if (!OpenAiEndpoint::baseUrl(typed).isEmpty())
+        return std::nullopt;
+    return typed.trimmed().isEmpty() ? noServerAddress() : badServerAddress(typed.trimmed());
 }
 
 QString AiErrorText::noModelChosen()

@@ -3,6 +3,7 @@
 #include "http_exchange.h"
 
 #include <QString>
+#include <optional>
 
 // The chat's failure texts. Each reaches the user as the pet's answer, so it is
 // a plain piece that begins "[ERROR] ".
@@ -28,6 +29,8 @@ QString modelUnavailable(const QString &model);
 // An OpenAI-compatible server's own troubles, in Pawlet's words.
 QString noServerAddress();
 QString badServerAddress(const QString &typed);
+// One of the two above when the typed address cannot be used; nothing when it can.
+std::optional<QString> forServerAddress(const QString &typed);
 QString noModelChosen();
 // The key would travel unencrypted to another computer, so nothing is sent.
 QString keyNeedsEncryption();

@@ -14,10 +14,7 @@ AiSettingsSectionState::AiSettingsSectionState(QObject *parent) : QObject(parent
 {
     loadSetup();
     loadMaskedKey();
-    // A local server answers in an instant; Gemini's list waits for Refresh, so
-    // opening the settings sends nothing to Google.
-    if (!gemini() && !OpenAiEndpoint::baseUrl(m_setup.serverUrl).isEmpty())
-        refreshModels();
+    listServerModels();
 }
 
 void AiSettingsSectionState::loadSetup()
@@ -95,8 +92,7 @@ void AiSettingsSectionState::setProvider(int index)
     forgetProviderState();
     store([provider](PetConfig &c) { c.aiProvider = provider; });
     loadMaskedKey();
-    if (!gemini() && !OpenAiEndpoint::baseUrl(m_setup.serverUrl).isEmpty())
-        refreshModels();
+    listServerModels();
 }
 
 void AiSettingsSectionState::setServerUrl(const QString &text)
@@ -106,8 +102,7 @@ void AiSettingsSectionState::setServerUrl(const QString &text)
         return;
     forgetProviderState();
     store([&url](PetConfig &c) { c.serverUrl = url; });
-    if (!OpenAiEndpoint::baseUrl(url).isEmpty())
-        refreshModels();
+    listServerModels();
 }
 
 void AiSettingsSectionState::chooseModel(const QString &text)
@@ -118,6 +113,14 @@ void AiSettingsSectionState::chooseModel(const QString &text)
     m_testResult.clear();
     const bool forGemini = gemini();
     store([&name, forGemini](PetConfig &c) { (forGemini ? c.geminiModel : c.serverModel) = name; });
+}
+
+void AiSettingsSectionState::listServerModels()
+{
+    // A server answers in an instant; Gemini's list waits for Refresh, so
+    // opening the settings sends nothing to Google.
+    if (!gemini() && !OpenAiEndpoint::baseUrl(m_setup.serverUrl).isEmpty())
+        refreshModels();
 }
 
 void AiSettingsSectionState::refreshModels()

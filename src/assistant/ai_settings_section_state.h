@@ -94,6 +94,8 @@ private:
     // Changes the stored configuration; a failure is told and the block shows what is stored.
     void store(const std::function<void(PetConfig &)> &change);
     void forgetProviderState();
+    // Asks a server with a usable address for its models; nothing for Gemini.
+    void listServerModels();
 
     AiSetup m_setup;
     QStringList m_listed;

@@ -4,7 +4,7 @@
 #include "ai_now.h"
 #include "answer_stream.h"
 #include "gemini_endpoint.h"
-#include "secure_key_storage.h"
+#include "request_key.h"
 #include "tool_refusals.h"
 
 QCoro::AsyncGenerator<AnswerPiece> GeminiChat::streamChat(QList<AiHistoryEntry> history, QString imagePath,
@@ -18,12 +18,11 @@ QCoro::AsyncGenerator<AnswerPiece> GeminiChat::streamChat(QList<AiHistoryEntry> 
         co_yield only;
         co_return;
     }
-    const auto key = co_await SecureKeyStorage::getApiKey();
-    if (key.failed())
-        throw AiRequestError(key.error);
-    if (!key.value || key.value->isEmpty() || !SecureKeyStorage::isUsableApiKey(*key.value)) {
-        AnswerPiece only(!key.value || key.value->isEmpty() ? AiErrorText::noApiKey()
-                                                            : AiErrorText::unusableApiKey());
+    const RequestKey key = co_await RequestKey::gemini();
+    if (!key.keyringError.isEmpty())
+        throw AiRequestError(key.keyringError);
+    if (key.problem) {
+        AnswerPiece only(*key.problem);
         co_yield only;
         co_return;
     }

@@ -112,6 +112,13 @@ bool HttpExchange::gatherBody(qsizetype limit)
     return !isFinished();
 }
 
+QCoro::Task<HttpOutcome> HttpExchange::gatheredOutcome(qsizetype limit)
+{
+    while (gatherBody(limit))
+        co_await activity();
+    co_return outcome();
+}
+
 std::optional<int> HttpExchange::status() const
 {
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -76,6 +77,10 @@ public:
     // worth awaiting; false once the reply has finished, or the body has grown
     // beyond `limit` (it is then dropped and never read further).
     bool gatherBody(qsizetype limit = maxGatheredBody);
+    // Gathers the rest of the body (up to `limit`) as it arrives, then gives the
+    // outcome, which holds that body when it arrived whole. Awaited at once: the
+    // exchange must outlive it.
+    QCoro::Task<HttpOutcome> gatheredOutcome(qsizetype limit = maxGatheredBody);
     ReplyActivity activity() const { return ReplyActivity(m_reply); }
 
     // The status, once the head of the answer has arrived.

@@ -4,7 +4,7 @@
 #include "gemini_endpoint.h"
 #include "openai_endpoint.h"
 #include "openai_refusal.h"
-#include "secure_key_storage.h"
+#include "request_key.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,10 +65,7 @@ void sortForPeople(QStringList &models)
 QCoro::Task<HttpOutcome> fetch(QNetworkRequest request, std::chrono::milliseconds timeout)
 {
     HttpExchange exchange(std::move(request), timeout);
-    do {
-        co_await exchange.activity();
-    } while (exchange.gatherBody(ModelCatalog::largestList));
-    co_return exchange.outcome();
+    co_return co_await exchange.gatheredOutcome(ModelCatalog::largestList);
 }
 
 ModelListing failedWith(const QString &error)
@@ -80,13 +77,9 @@ ModelListing failedWith(const QString &error)
 
 QCoro::Task<ModelListing> geminiList(std::chrono::milliseconds timeout)
 {
-    const auto key = co_await SecureKeyStorage::getApiKey();
-    if (key.failed())
-        co_return failedWith(key.error);
-    if (!key.value || key.value->isEmpty())
-        co_return failedWith(AiErrorText::noApiKey());
-    if (!SecureKeyStorage::isUsableApiKey(*key.value))
-        co_return failedWith(AiErrorText::unusableApiKey());
+    const RequestKey key = co_await RequestKey::gemini();
+    if (!key.usable())
+        co_return failedWith(key.failure());
     ModelListing listing;
     listing.sentKey = true;
     QString pageToken;
@@ -113,20 +106,12 @@ QCoro::Task<ModelListing> geminiList(std::chrono::milliseconds timeout)
 
 QCoro::Task<ModelListing> serverList(QString serverUrl, std::chrono::milliseconds timeout)
 {
+    if (const std::optional<QString> problem = AiErrorText::forServerAddress(serverUrl))
+        co_return failedWith(*problem);
     const QUrl base = OpenAiEndpoint::baseUrl(serverUrl);
-    if (base.isEmpty())
-        co_return failedWith(serverUrl.trimmed().isEmpty()
-                                 ? AiErrorText::noServerAddress()
-                                 : AiErrorText::badServerAddress(serverUrl.trimmed()));
-    auto key = co_await SecureKeyStorage::getKey(AiProvider::OpenAiCompatible);
-    if (key.failed())
-        co_return failedWith(key.error);
-    if (key.value && key.value->isEmpty())
-        key.value.reset();
-    if (key.value && !SecureKeyStorage::isUsableApiKey(*key.value))
-        co_return failedWith(AiErrorText::unusableApiKey());
-    if (key.value && !OpenAiEndpoint::mayCarryKey(base))
-        co_return failedWith(AiErrorText::keyNeedsEncryption());
+    const RequestKey key = co_await RequestKey::server(base);
+    if (!key.usable())
+        co_return failedWith(key.failure());
     ModelListing listing;
     listing.sentKey = key.value.has_value();
     const HttpOutcome outcome = co_await fetch(OpenAiEndpoint::modelsRequest(base, key.value), timeout);

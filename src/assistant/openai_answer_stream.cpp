@@ -85,13 +85,12 @@ QCoro::AsyncGenerator<AnswerPiece> readServerAnswer(std::unique_ptr<HttpExchange
         while (!progress.ended) {
             co_await exchange->activity();
             if (const auto status = exchange->status(); status && !HttpExchange::isSuccessStatus(*status)) {
-                while (exchange->gatherBody())
-                    co_await exchange->activity();
-                if (toolsRefused && OpenAiRefusal::refusesTools(exchange->outcome())) {
+                const HttpOutcome outcome = co_await exchange->gatheredOutcome();
+                if (toolsRefused && OpenAiRefusal::refusesTools(outcome)) {
                     *toolsRefused = true;
                     co_return;
                 }
-                progress.failure = OpenAiRefusal::errorText(exchange->outcome(), model, sentKey);
+                progress.failure = OpenAiRefusal::errorText(outcome, model, sentKey);
                 break;
             }
             parser.append(exchange->takeReceived());
